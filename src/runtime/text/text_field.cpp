@@ -1,0 +1,164 @@
+#include "runtime/text/text_field.h"
+
+#include "runtime/text/html.h"
+#include "runtime/text/unicode.h"
+
+#include <cairo.h>
+
+namespace brimlo {
+namespace {
+
+/// Room for the soft edge of the letters, and for glyphs that were moved onto whole pixels.
+constexpr double INK_MARGIN = 1;
+
+double unscaled(double length, double scale) {
+    return scale == 0 ? length : length / std::abs(scale);
+}
+
+} // namespace
+
+TextField::TextField() {
+    addListener(PointerEvent::CLICK, {this, &TextField::onClick});
+}
+
+int TextField::length() const {
+    return characterCount(text());
+}
+
+void TextField::setText(std::string_view text) {
+    StyledText content;
+    content.append(text, m_defaultFormat);
+    setContent(std::move(content));
+    m_html.clear();
+}
+
+void TextField::setHtmlText(std::string_view html) {
+    m_html = html;
+    setContent(parseHtml(m_html, m_defaultFormat, m_linkFormat));
+}
+
+TextFormat TextField::format(int index) const {
+    return text().empty() ? m_defaultFormat : m_content.runAt(m_content.byteOffset(index)).format;
+}
+
+void TextField::setFormat(const TextFormat& changes, int begin, int end) {
+    StyledText content = m_content;
+    content.apply(changes, begin, end);
+    setContent(std::move(content));
+}
+
+void TextField::setTextColor(Rgb color) {
+    setDefaultFormat({.color = color});
+    setFormat({.color = color});
+}
+
+void TextField::setOutline(const TextOutline& outline) {
+    m_outline = outline;
+    contentChanged();
+}
+
+void TextField::setSize(double width, double height) {
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return;
+    if (width != m_width)
+        m_layout.reset();
+    m_width = std::max(0.0, width);
+    m_height = std::max(0.0, height);
+    contentChanged();
+}
+
+void TextField::setWidth(double width) {
+    setSize(unscaled(width, scaleX()), m_height);
+}
+
+void TextField::setHeight(double height) {
+    setSize(m_width, unscaled(height, scaleY()));
+}
+
+void TextField::setWordWrap(bool wrap) {
+    m_wordWrap = wrap;
+    layoutChanged();
+}
+
+void TextField::setAutoSize(AutoSize autoSize) {
+    m_autoSize = autoSize;
+    layoutChanged();
+}
+
+std::optional<Rect> TextField::characterBox(int index) const {
+    const std::size_t offset = m_content.byteOffset(index);
+    if (index < 0 || offset == text().size())
+        return std::nullopt;
+    return inField(layout().characterBox(offset));
+}
+
+std::string TextField::linkAt(Point local) const {
+    const auto offset = layout().characterAt(local - textOrigin());
+    return offset ? *m_content.runAt(*offset).format.url : std::string();
+}
+
+Rect TextField::contentBounds() const {
+    if (m_autoSize == AutoSize::None)
+        return {0, 0, m_width, m_height};
+    const double width = widthFollowsText() ? textWidth() + 2 * GUTTER : m_width;
+    const double shift = m_autoSize == AutoSize::Center ? 0.5 : m_autoSize == AutoSize::Right ? 1 : 0;
+    return {(m_width - width) * shift, 0, width, textHeight() + 2 * GUTTER};
+}
+
+// Text that fits is never cut, though its outline, its accents or a deep Arabic tail may leave the box.
+Rect TextField::paintBounds() const {
+    if (text().empty())
+        return {};
+    const double rim = std::max(0.0, m_outline.width) + INK_MARGIN;
+    const Rect ink = inField(layout().inkBounds()).inflated(rim, rim);
+    const Rect box = contentBounds();
+    return ink.intersection(Rect::fromEdges(ink.x, ink.y, textWidth() > box.width ? box.right() : ink.right(),
+                                            textHeight() > box.height ? box.bottom() : ink.bottom()));
+}
+
+void TextField::paint(const Painting& painting) const {
+    const Rect area = paintBounds();
+    const Point origin = textOrigin();
+    cairo_save(painting.context);
+    cairo_rectangle(painting.context, area.x, area.y, area.width, area.height);
+    cairo_clip(painting.context);
+    cairo_translate(painting.context, origin.x, origin.y);
+    layout().paint(painting.context, m_outline);
+    cairo_restore(painting.context);
+}
+
+void TextField::setContent(StyledText content) {
+    if (content == m_content)
+        return;
+    m_content = std::move(content);
+    layoutChanged();
+}
+
+void TextField::layoutChanged() {
+    m_layout.reset();
+    contentChanged();
+}
+
+const TextLayout& TextField::layout() const {
+    if (!m_layout) {
+        const auto width = widthFollowsText() ? std::nullopt : std::optional(m_width - 2 * GUTTER);
+        m_layout.emplace(m_content, width, m_wordWrap);
+    }
+    return *m_layout;
+}
+
+Point TextField::textOrigin() const {
+    return {contentBounds().x + GUTTER, GUTTER};
+}
+
+Rect TextField::inField(const Rect& inText) const {
+    const Point origin = textOrigin();
+    return {inText.x + origin.x, inText.y + origin.y, inText.width, inText.height};
+}
+
+void TextField::onClick(PointerEvent& event) {
+    if (std::string url = linkAt(globalToLocal(event.stagePosition())); !url.empty())
+        dispatch(LinkEvent(std::move(url)));
+}
+
+} // namespace brimlo
