@@ -1,0 +1,114 @@
+#include "runtime/timeline/clip_files.h"
+
+#include "runtime/core/asset_error.h"
+#include "runtime/timeline/clip_reader.h"
+
+#include <fstream>
+
+namespace brimlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Definitions = std::map<std::string, std::shared_ptr<const ClipDefinition>, std::less<>>;
+
+std::set<fs::path> findClipFiles(const fs::path& folder) {
+    std::set<fs::path> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().ends_with(".clips.json"))
+            files.insert(entry.path());
+    }
+    return files;
+}
+
+/// The JSON library would quietly keep the last of two equal keys, and so lose a whole clip.
+Json parseRefusingRepeatedKeys(const fs::path& file) {
+    std::vector<std::set<std::string>> openObjects;
+    const auto watchKeys = [&](int, Json::parse_event_t event, const Json& parsed) {
+        if (event == Json::parse_event_t::object_start)
+            openObjects.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            openObjects.pop_back();
+        else if (event == Json::parse_event_t::key &&
+                 !openObjects.back().insert(parsed.get<std::string>()).second)
+            throw AssetError(file, "the key " + parsed.dump() + " is given twice");
+        return true;
+    };
+    std::ifstream stream(file);
+    if (!stream)
+        throw AssetError(file, "cannot be read");
+    try {
+        return Json::parse(stream, watchKeys);
+    } catch (const Json::exception& error) {
+        throw AssetError(file, error.what());
+    }
+}
+
+/// Reads each clip when it is first needed, so that clips may name each other in any order.
+class Linker {
+public:
+    void addFile(const fs::path& file) {
+        Json clips = parseRefusingRepeatedKeys(file);
+        if (!clips.is_object())
+            throw AssetError(file, "must map library names to clips");
+        clips.erase("note");
+        for (auto& [name, json] : clips.items()) {
+            const auto [known, added] = m_sources.try_emplace(name, Source{file, std::move(json)});
+            if (!added)
+                throw AssetError(file,
+                                 "clip " + inQuotes(name) + " is also in " + known->second.file.string());
+        }
+    }
+
+    Definitions readAll() {
+        for (const auto& [name, source] : m_sources)
+            resolve(name);
+        return std::move(m_definitions);
+    }
+
+private:
+    struct Source {
+        fs::path file;
+        Json json;
+        bool begun = false;
+    };
+
+    std::shared_ptr<const ClipDefinition> resolve(const std::string& name) {
+        if (const auto done = m_definitions.find(name); done != m_definitions.end())
+            return done->second;
+        const auto source = m_sources.find(name);
+        if (source == m_sources.end())
+            throw FormatError("there is no clip " + inQuotes(name));
+        if (std::exchange(source->second.begun, true))
+            throw FormatError("clip " + inQuotes(name) + " contains itself");
+        return m_definitions[name] = read(name, source->second);
+    }
+
+    std::shared_ptr<const ClipDefinition> read(const std::string& name, const Source& source) {
+        const ClipContext context{source.file.parent_path(),
+                                  [this](const auto& other) { return resolve(other); }};
+        try {
+            auto definition = std::make_shared<ClipDefinition>(readClip(source.json, context));
+            definition->name = name;
+            return definition;
+        } catch (const FormatError& error) {
+            throw AssetError(source.file, "clip " + inQuotes(name) + ": " + error.what());
+        }
+    }
+
+    std::map<std::string, Source> m_sources;
+    Definitions m_definitions;
+};
+
+} // namespace
+
+Definitions readClipFiles(const fs::path& artFolder) {
+    Linker linker;
+    for (const fs::path& file : findClipFiles(artFolder))
+        linker.addFile(file);
+    return linker.readAll();
+}
+
+} // namespace brimlo
