@@ -1,0 +1,34 @@
+#include "app/game_loop.h"
+#include "app/program.h"
+#include "host/assets_folder.h"
+#include "host/clocks.h"
+#include "host/curl_http.h"
+#include "host/disk_files.h"
+#include "host/logs.h"
+#include "host/sdl_audio.h"
+
+namespace brimlo {
+
+namespace {
+
+void play(const Options& options) {
+    Window window("Brimlo", options.window);
+    SteadyClock clock;
+    ConsoleLog log(options.trace);
+    DiskFiles files(options.dataDir);
+    SdlAudio audio(log);
+    CurlHttp http;
+    DesktopDevice device(options.deviceWith(window.screen()));
+
+    Runtime runtime({clock, log, files, audio, http, device, options.seed}, assetsFolder());
+    launch(runtime, options);
+    GameLoop(runtime, window).run();
+}
+
+} // namespace
+
+} // namespace brimlo
+
+int main(int argc, char** argv) {
+    return brimlo::runProgram({"brimlo", "Brimlo, a bicycle game for children."}, argc, argv, brimlo::play);
+}

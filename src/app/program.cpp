@@ -1,0 +1,51 @@
+#include "app/program.h"
+
+#include "runtime/core/asset_error.h"
+#include "runtime/runtime.h"
+#include "runtime/services/requests.h"
+#include "shell/start_game.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace brimlo {
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+void report(const ProgramInfo& program, std::string problem) {
+    // The messages of libraries may run over several lines.
+    problem.erase(problem.find_last_not_of(" \n") + 1);
+    std::ranges::replace(problem, '\n', ' ');
+    std::cerr << program.name << ": " << problem << '\n';
+}
+
+} // namespace
+
+int runProgram(const ProgramInfo& program, int argc, const char* const* argv,
+               const std::function<void(const Options&)>& body) {
+    try {
+        if (const auto options = parseOptions(program, argc, argv))
+            body(*options);
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        report(program, std::string(error.what()) + "; see --help");
+        return EXIT_USAGE;
+    } catch (const std::exception& error) {
+        report(program, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+void launch(Runtime& runtime, const Options& options) {
+    if (!std::filesystem::is_directory(runtime.assets()))
+        throw AssetError(runtime.assets(), "no such folder; set BRIMLO_ASSETS to the game's assets");
+    const Screen& screen = runtime.platform().device.facts().screen;
+    runtime.stage().setScreenSize(screen.width, screen.height);
+    runtime.requests().setSite(options.site);
+    startGame(runtime);
+}
+
+} // namespace brimlo

@@ -1,0 +1,39 @@
+// A real runtime on a virtual clock, with a data folder of its own.
+#pragma once
+
+#include "host/assets_folder.h"
+#include "host/headless_host.h"
+#include "runtime/runtime.h"
+#include "support/temp_dir.h"
+
+namespace brimlo {
+
+/// A base of its own, so that the folder is there before the host and outlasts it.
+struct TestData {
+    TempDir dataDir;
+};
+
+/// `clock`, `log`, `audio` and the other services are those of `HeadlessHost`.
+struct TestRun : TestData, HeadlessHost {
+    explicit TestRun(const std::filesystem::path& assets = assetsFolder())
+        : HeadlessHost(dataDir.path(), {.language = "en"}), runtime(platform(), assets) {}
+
+    void tick(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock.advanceFrame();
+            runtime.tick();
+        }
+    }
+
+    void down(Point point) { runtime.pointerInput(PointerAction::Down, point); }
+    void move(Point point) { runtime.pointerInput(PointerAction::Move, point); }
+    void up(Point point) { runtime.pointerInput(PointerAction::Up, point); }
+    void tap(Point point) {
+        down(point);
+        up(point);
+    }
+
+    Runtime runtime;
+};
+
+} // namespace brimlo
