@@ -1,0 +1,21 @@
+// Waiting in real time for something outside the virtual clock, such as a server or the audio thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace brimlo {
+
+/// False when the condition has not come true within ten seconds.
+inline bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace brimlo
