@@ -1,0 +1,27 @@
+// A display object that shows a block of pixels, with its top left corner at the origin.
+#pragma once
+
+#include "runtime/display/display_object.h"
+
+namespace brimlo {
+
+class BitmapData;
+
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr) : m_data(std::move(data)) {}
+
+    const std::shared_ptr<BitmapData>& data() const { return m_data; }
+    void setData(std::shared_ptr<BitmapData> data);
+
+    Rect contentBounds() const override;
+    void paint(const Painting& painting) const override;
+    bool fadesItself() const override { return true; }
+    std::uint64_t contentRevision() const override;
+
+private:
+    std::shared_ptr<BitmapData> m_data;
+    std::uint64_t m_revisionBase = 0; ///< keeps the revision rising when younger data takes over
+};
+
+} // namespace brimlo

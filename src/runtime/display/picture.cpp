@@ -1,0 +1,65 @@
+#include "runtime/display/picture.h"
+
+#include "runtime/render/picture_cache.h"
+#include "runtime/render/svg_image.h"
+#include "runtime/runtime.h"
+
+namespace brimlo {
+
+namespace {
+
+/// Pictures up to this size come in crowds of many scales, as bubbles do, and share rasters.
+constexpr double SMALL_PICTURE = 128;
+constexpr double SMALL_SCALE_STEPS = 48;
+constexpr double LARGE_SCALE_STEPS = 10000;
+
+/// A zooming picture shrinks the raster of the next half octave.
+double zoomScale(double scale) {
+    return std::exp2(std::ceil(2 * std::log2(scale)) / 2);
+}
+
+Point rasterScale(const Rect& bounds, const DisplayObject::Painting& painting) {
+    const Matrix& matrix = painting.matrix;
+    if (painting.zooming) {
+        const double scale = zoomScale(std::max(matrix.stretch().x, matrix.stretch().y));
+        return {scale, scale};
+    }
+    const bool small = std::max(bounds.width, bounds.height) <= SMALL_PICTURE;
+    const double steps = small ? SMALL_SCALE_STEPS : LARGE_SCALE_STEPS;
+    const auto stepped = [&](double scale) {
+        return std::copysign(std::max(1.0, std::round(std::abs(scale) * steps)) / steps, scale);
+    };
+    const Point exact = matrix.upright() ? Point{matrix.a, matrix.d} : matrix.stretch();
+    return {stepped(exact.x), stepped(exact.y)};
+}
+
+} // namespace
+
+Picture::Picture(const std::filesystem::path& file) : m_image(runtime().pictures().load(file)) {}
+
+Rect Picture::contentBounds() const {
+    return m_image->bounds();
+}
+
+bool Picture::contentCovers(Point local) const {
+    return m_image->covers(local);
+}
+
+void Picture::paint(const Painting& painting) const {
+    const Point scale = rasterScale(m_image->bounds(), painting);
+    const Raster* raster = runtime().pictures().raster(*m_image, scale);
+    if (!raster)
+        return m_image->draw(painting.context, painting.alpha);
+
+    Matrix placement = Matrix::scaling(1 / scale.x, 1 / scale.y).then(painting.matrix);
+    if (painting.matrix.upright() && !painting.zooming) {
+        // On whole pixels the raster is copied, not resampled: sharper, and many times faster.
+        const Point centre = m_image->bounds().centre();
+        const Point offset = painting.matrix.apply(centre) - Point{centre.x * scale.x, centre.y * scale.y};
+        placement = Matrix::translation(std::round(offset.x), std::round(offset.y));
+    }
+    blit(painting.context, raster->image.get(),
+         Matrix::translation(raster->area.x, raster->area.y).then(placement), painting.alpha);
+}
+
+} // namespace brimlo

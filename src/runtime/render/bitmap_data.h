@@ -1,0 +1,52 @@
+// A block of pixels that can be drawn into, read, filtered and shared between bitmaps on the stage.
+#pragma once
+
+#include "runtime/core/geometry.h"
+#include "runtime/render/cairo_handles.h"
+#include "runtime/render/filter.h"
+
+namespace brimlo {
+
+class DisplayObject;
+
+class BitmapData {
+public:
+    /// Throws `std::invalid_argument` for a size below 1 or an absurd one.
+    BitmapData(int width, int height, bool transparent = true, Argb fill = 0);
+
+    static bool allowsSize(std::int64_t width, std::int64_t height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Rect rect() const { return {0, 0, double(m_width), double(m_height)}; }
+    bool transparent() const { return m_transparent; }
+
+    /// Outside the bitmap reading gives 0 and writing does nothing.
+    Argb pixel(int x, int y) const;
+    void setPixel(int x, int y, Argb color);
+    void fillRect(const Rect& area, Argb color);
+    void applyFilter(const Filter& filter);
+    std::shared_ptr<BitmapData> clone() const;
+
+    /// Draws `source` in its own coordinates through `matrix`; its own position, colour transform and
+    /// visibility do not count.
+    void draw(const DisplayObject& source, const Matrix& matrix = {}, const ColorTransform& color = {});
+
+    /// Always ARGB32. Call `markChanged` after writing to it.
+    cairo_surface_t* surface() const { return m_surface.get(); }
+    void markChanged();
+    /// Grows with every change of the pixels.
+    std::uint64_t revision() const { return m_revision; }
+
+private:
+    /// As the surface holds it: premultiplied, and opaque unless the bitmap is transparent.
+    std::uint32_t stored(Argb color) const;
+
+    int m_width;
+    int m_height;
+    bool m_transparent;
+    Surface m_surface;
+    std::uint64_t m_revision = 0;
+};
+
+} // namespace brimlo

@@ -1,0 +1,28 @@
+// Owning handles for Cairo objects that spare their users the library's header.
+#pragma once
+
+#include <memory>
+
+using cairo_t = struct _cairo;                 // NOLINT(bugprone-reserved-identifier)
+using cairo_surface_t = struct _cairo_surface; // NOLINT(bugprone-reserved-identifier)
+
+namespace brimlo {
+
+struct Matrix;
+
+struct CairoRelease {
+    void operator()(cairo_t* context) const;
+    void operator()(cairo_surface_t* surface) const;
+};
+
+using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
+using Context = std::unique_ptr<cairo_t, CairoRelease>;
+
+/// A transparent ARGB32 image. Throws when the size is beyond what Cairo can make.
+Surface makeImage(int width, int height);
+Context makeContext(cairo_surface_t* surface);
+void setMatrix(cairo_t* context, const Matrix& matrix);
+/// Paints `image` through `matrix` with the bilinear filter, which costs half of the default one.
+void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha = 1);
+
+} // namespace brimlo

@@ -1,0 +1,93 @@
+#include "runtime/render/damage.h"
+
+#include <map>
+
+namespace brimlo {
+
+namespace {
+
+/// Each area costs a walk through the whole list.
+constexpr std::size_t MOST_AREAS = 12;
+constexpr Milliseconds ZOOM_REST{90};
+constexpr double LEAST_ZOOM = 1e-6;
+
+double sizeOf(const Rect& area) {
+    return area.width * area.height;
+}
+
+} // namespace
+
+void Damage::compare(const DrawList& before, DrawList& after) {
+    std::size_t common = 0;
+    for (; common < std::min(before.size(), after.size()) && before[common].id == after[common].id; ++common)
+        compareItems(before[common], after[common]);
+
+    std::map<std::uint64_t, std::size_t> unmatched;
+    for (std::size_t index = common; index < before.size(); ++index)
+        unmatched[before[index].id] = index;
+
+    std::size_t highest = 0;
+    for (DrawItem& item : std::span(after).subspan(common)) {
+        const auto former = unmatched.extract(item.id);
+        // It is new, or now lies above something that used to cover it.
+        if (!former || former.mapped() < highest)
+            add(item.area);
+        if (former) {
+            highest = std::max(highest, former.mapped());
+            compareItems(before[former.mapped()], item);
+        }
+    }
+    for (const auto& [id, index] : unmatched)
+        add(before[index].area);
+}
+
+void Damage::compareItems(const DrawItem& before, DrawItem& after) {
+    followZoom(before, after);
+    if (contentDiffers(before, after) || before.leaf != after.leaf || before.revision != after.revision ||
+        before.matrix != after.matrix || before.color != after.color || before.filters != after.filters ||
+        before.mask.empty() != after.mask.empty() ||
+        before.zoomEnd.has_value() != after.zoomEnd.has_value()) {
+        add(before.area);
+        add(after.area);
+    }
+}
+
+bool Damage::contentDiffers(const DrawItem& before, DrawItem& after) {
+    if (after.filters.empty()) {
+        compare(before.content, after.content);
+        compare(before.mask, after.mask);
+        return false;
+    }
+    // A filter spreads any change, so the whole group is painted again.
+    Damage inner(m_now);
+    inner.compare(before.content, after.content);
+    inner.compare(before.mask, after.mask);
+    m_settled = m_settled && inner.settled();
+    return !inner.areas().empty();
+}
+
+void Damage::followZoom(const DrawItem& before, DrawItem& after) {
+    if (before.matrix != after.matrix &&
+        distance(before.matrix.stretch(), after.matrix.stretch()) > LEAST_ZOOM)
+        after.zoomEnd = m_now + ZOOM_REST;
+    else if (before.zoomEnd && *before.zoomEnd > m_now)
+        after.zoomEnd = before.zoomEnd;
+    m_settled = m_settled && !after.zoomEnd;
+}
+
+void Damage::add(Rect area) {
+    auto partner = std::ranges::find_if(m_areas, [&](const Rect& other) { return other.intersects(area); });
+    if (partner == m_areas.end() && m_areas.size() < MOST_AREAS)
+        return m_areas.push_back(area);
+    if (partner == m_areas.end())
+        partner = std::ranges::min_element(
+            m_areas, {}, [&](const Rect& other) { return sizeOf(other.united(area)) - sizeOf(other); });
+
+    area = area.united(*partner);
+    if (area == *partner)
+        return;
+    m_areas.erase(partner);
+    add(area);
+}
+
+} // namespace brimlo

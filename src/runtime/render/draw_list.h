@@ -1,0 +1,45 @@
+// The display tree flattened into what has to be painted, bottom first, in pixels.
+#pragma once
+
+#include "platform/clock.h"
+#include "runtime/display/display_object.h"
+
+namespace brimlo {
+
+struct DrawItem;
+using DrawList = std::vector<DrawItem>;
+
+/// A leaf, or a group: an object whose content is put together apart because of a mask or filters.
+struct DrawItem {
+    const DisplayObject* leaf = nullptr; ///< null for a group; not to be followed after the frame
+    std::uint64_t id = 0;
+    std::uint64_t revision = 0;
+    Matrix matrix{};
+    ColorTransform color{};
+    Rect area{}; ///< every pixel that it may touch
+    /// Until then the leaf counts as zooming.
+    std::optional<Milliseconds> zoomEnd{};
+
+    DrawList content{};
+    DrawList mask{};
+    std::vector<Filter> filters{};
+};
+
+/// Where a list is painted.
+struct Viewport {
+    Rect area;
+    Point scale; ///< pixels per stage unit, for the lengths of filters
+};
+
+/// Lists `source` through `matrix` and `color`, which take the place of its own. What cannot be seen in
+/// the viewport is left out.
+DrawList flatten(const DisplayObject& source, const Matrix& matrix, const ColorTransform& color,
+                 const Viewport& viewport);
+
+/// Paints the part of the list that lies in the viewport; the context's units are pixels.
+void paint(cairo_t* context, const DrawList& list, const Viewport& viewport);
+
+/// How far the filters together spread a picture to each side, in whole pixels.
+Point spreadOf(const std::vector<Filter>& filters, Point scale);
+
+} // namespace brimlo

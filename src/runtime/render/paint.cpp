@@ -1,0 +1,118 @@
+#include "runtime/render/draw_list.h"
+
+#include "runtime/render/pixel_filters.h"
+
+#include <cairo.h>
+
+namespace brimlo {
+
+namespace {
+
+/// An image for putting something together apart, which is painted in the pixels of its destination.
+class Layer {
+public:
+    explicit Layer(const Rect& area) : m_image(makeImage(int(area.width), int(area.height))), m_area(area) {}
+
+    cairo_surface_t* image() const { return m_image.get(); }
+
+    template <class Painter>
+    void paint(Painter painter) {
+        cairo_surface_set_device_offset(image(), -m_area.x, -m_area.y);
+        painter(makeContext(image()).get());
+        cairo_surface_set_device_offset(image(), 0, 0);
+    }
+
+    /// Recolours the pixels as far as needed, and returns the alpha that is left to paint them with.
+    double recolour(const ColorTransform& color) {
+        if (color.onlyFades())
+            return std::min(color.alpha.multiplier, 1.0);
+        applyColorTransform(image(), color);
+        return 1;
+    }
+
+    void paintOnto(cairo_t* context, double alpha) const {
+        blit(context, image(), Matrix::translation(m_area.x, m_area.y), alpha);
+    }
+
+private:
+    Surface m_image;
+    Rect m_area;
+};
+
+void clipTo(cairo_t* context, const Rect& area) {
+    cairo_identity_matrix(context);
+    cairo_rectangle(context, area.x, area.y, area.width, area.height);
+    cairo_clip(context);
+}
+
+void paintLeaf(cairo_t* context, const DrawItem& item, const Rect& area) {
+    const auto paintWith = [&](cairo_t* target, double alpha) {
+        setMatrix(target, item.matrix);
+        item.leaf->paint({target, item.matrix, alpha, item.zoomEnd.has_value()});
+    };
+    const double alpha = std::min(item.color.alpha.multiplier, 1.0);
+    if (item.color.onlyFades() && (alpha == 1 || item.leaf->fadesItself()))
+        return paintWith(context, alpha);
+
+    Layer layer(area);
+    layer.paint([&](cairo_t* target) { paintWith(target, 1); });
+    layer.paintOnto(context, layer.recolour(item.color));
+}
+
+void paintFiltered(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
+    if (group.filters.empty())
+        return paint(context, group.content, viewport);
+
+    // Pixels from around the viewport spread into it.
+    const Point spread = spreadOf(group.filters, viewport.scale);
+    const Viewport wider{viewport.area.inflated(spread.x, spread.y), viewport.scale};
+    Layer layer(wider.area);
+    layer.paint([&](cairo_t* target) { paint(target, group.content, wider); });
+    for (const Filter& filter : group.filters)
+        applyFilter(layer.image(), filter, viewport.scale);
+    layer.paintOnto(context, layer.recolour(group.color));
+}
+
+std::optional<Rect> plainClip(const DrawList& mask) {
+    const DrawItem& first = mask.front();
+    if (mask.size() > 1 || !first.leaf || !first.leaf->rectangular() || !first.matrix.upright())
+        return std::nullopt;
+    const Rect exact = first.matrix.apply(first.leaf->contentBounds()).intersection(first.area);
+    return Rect::fromEdges(std::round(exact.x), std::round(exact.y), std::round(exact.right()),
+                           std::round(exact.bottom()));
+}
+
+void paintGroup(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
+    clipTo(context, viewport.area);
+    if (group.mask.empty())
+        return paintFiltered(context, group, viewport);
+    if (const auto clip = plainClip(group.mask)) {
+        clipTo(context, *clip);
+        return paintFiltered(context, group, viewport);
+    }
+
+    Layer stencil(viewport.area);
+    stencil.paint([&](cairo_t* target) { paint(target, group.mask, viewport); });
+    cairo_push_group(context);
+    paintFiltered(context, group, viewport);
+    cairo_pop_group_to_source(context);
+    cairo_mask_surface(context, stencil.image(), viewport.area.x, viewport.area.y);
+}
+
+} // namespace
+
+void paint(cairo_t* context, const DrawList& list, const Viewport& viewport) {
+    for (const DrawItem& item : list) {
+        const Rect area = item.area.intersection(viewport.area);
+        if (area.empty())
+            continue;
+        cairo_save(context);
+        if (item.leaf)
+            paintLeaf(context, item, area);
+        else
+            paintGroup(context, item, {area, viewport.scale});
+        cairo_restore(context);
+    }
+}
+
+} // namespace brimlo

@@ -1,0 +1,54 @@
+#include "runtime/render/picture_cache.h"
+
+namespace brimlo {
+
+namespace {
+
+constexpr std::size_t SCREENS_KEPT = 8;
+/// Cairo makes no larger image.
+constexpr double LONGEST_SIDE = 32767;
+
+std::size_t bytesOf(const Rect& area) {
+    return std::size_t(area.width * area.height) * sizeof(std::uint32_t);
+}
+
+} // namespace
+
+std::shared_ptr<SvgImage> PictureCache::load(const std::filesystem::path& file) {
+    auto& image = m_images[file.native()];
+    if (!image)
+        image = std::make_shared<SvgImage>(file);
+    return image;
+}
+
+const Raster* PictureCache::raster(const SvgImage& image, Point scale) {
+    const RasterKey key{&image, scale.x, scale.y};
+    if (const auto found = m_index.find(key); found != m_index.end()) {
+        m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
+        return &found->second->second;
+    }
+
+    const Rect area = image.rasterArea(scale);
+    if (std::max(area.width, area.height) > LONGEST_SIDE || bytesOf(area) > m_byteLimit)
+        return nullptr;
+    makeRoom(bytesOf(area));
+    m_rasters.emplace_front(key, image.rasterise(scale));
+    m_index[key] = m_rasters.begin();
+    m_bytes += bytesOf(area);
+    return &m_rasters.front().second;
+}
+
+void PictureCache::fitToScreen(const Rect& screen) {
+    m_byteLimit = std::max(LEAST_BYTE_LIMIT, SCREENS_KEPT * bytesOf(screen));
+    makeRoom(0);
+}
+
+void PictureCache::makeRoom(std::size_t bytes) {
+    while (m_bytes + bytes > m_byteLimit) {
+        m_bytes -= bytesOf(m_rasters.back().second.area);
+        m_index.erase(m_rasters.back().first);
+        m_rasters.pop_back();
+    }
+}
+
+} // namespace brimlo

@@ -1,0 +1,41 @@
+// Keeps a screen surface up to date with the stage, repainting only what changed.
+#pragma once
+
+#include "runtime/core/color_transform.h"
+#include "runtime/core/geometry.h"
+#include "runtime/render/cairo_handles.h"
+
+#include <vector>
+
+namespace brimlo {
+
+class DisplayObject;
+class Stage;
+struct DrawItem;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Stretches the stage over `screen`, an RGB24 or ARGB32 image that still holds the last picture.
+    /// Returns the repainted areas in pixels: none while nothing changes.
+    std::vector<Rect> render(const Stage& stage, cairo_surface_t* screen);
+    /// The screen's pixels were lost: the next `render` paints all of it.
+    void invalidate() { m_screen = {}; }
+
+private:
+    std::vector<DrawItem> m_shown;
+    Rect m_screen;
+    std::uint64_t m_revision = 0;
+    bool m_settled = true;
+};
+
+/// Paints `source` over `image`, as `BitmapData::draw` describes.
+void drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
+                const ColorTransform& color);
+
+/// Tells the renderer that something on the stage may look different.
+void noteDisplayChange();
+
+} // namespace brimlo
