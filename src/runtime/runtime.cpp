@@ -79,6 +79,11 @@ Runtime::~Runtime() {
     m_stage->discard();
     m_stage->removeChildren();
     releaseRetired();
+    while (!m_singles.empty()) {
+        retire(std::move(m_singles.back().object));
+        m_singles.pop_back();
+        releaseRetired();
+    }
 }
 
 double Runtime::random() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <random>
+#include <typeindex>
 
 namespace brimlo {
 
@@ -44,6 +45,17 @@ public:
     Stores& stores() { return *m_stores; }
     Requests& requests() { return *m_requests; }
 
+    /// The run's one `T`, made on first use. They are destroyed after the stage is emptied, youngest first.
+    template <class T>
+    T& single() {
+        auto found = std::ranges::find(m_singles, std::type_index(typeid(T)), &Single::type);
+        if (found == m_singles.end()) {
+            auto made = std::make_shared<T>(); // may itself ask for others
+            found = m_singles.insert(m_singles.end(), {typeid(T), std::move(made)});
+        }
+        return *static_cast<T*>(found->object.get());
+    }
+
     /// From 0 up to but excluding 1.
     double random();
     bool active() const { return m_active; }
@@ -72,6 +84,11 @@ private:
         ~Registration();
     };
 
+    struct Single {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+
     void deliver(const std::function<void()>& action);
     void releaseRetired();
 
@@ -95,6 +112,7 @@ private:
     std::unique_ptr<Library> m_library;
     std::shared_ptr<Stage> m_stage;
     Pointer m_pointer;
+    std::vector<Single> m_singles;
 };
 
 Runtime& runtime();

@@ -1,0 +1,149 @@
+#include "runtime/display/bitmap.h"
+#include "runtime/display/picture.h"
+#include "runtime/display/shape.h"
+#include "runtime/render/bitmap_data.h"
+#include "runtime/render/picture_cache.h"
+#include "runtime/render/renderer.h"
+#include "support/test_run.h"
+
+#include <gtest/gtest.h>
+
+namespace brimlo {
+namespace {
+
+constexpr Argb WHITE = 0xFFFFFFFF;
+constexpr Argb RED = 0xFFFF0000;
+constexpr Argb BLUE = 0xFF0000FF;
+
+class RendererTest : public testing::Test, public TestRun {
+protected:
+    RendererTest() {
+        dataDir.write("disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+            <circle r="50" fill="#f00"/><rect x="10" y="-10" width="30" height="20" fill="#00f"/></svg>)");
+    }
+
+    Picture& addDisc(Sprite& parent, Point position) {
+        auto& disc = parent.addChild(std::make_shared<Picture>(dataDir.path() / "disc.svg"));
+        disc.setPosition(position);
+        return disc;
+    }
+
+    std::vector<Rect> render() { return renderer.render(stage, screen.surface()); }
+    Argb shownAt(int stageX, int stageY) {
+        render();
+        return screen.pixel(stageX / 2, stageY / 4);
+    }
+
+    /// The largest difference of a channel between the screen and a picture painted from nothing.
+    int errorOfScreen() const {
+        BitmapData fresh(screen.width(), screen.height(), false);
+        Renderer().render(stage, fresh.surface());
+        int worst = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const Argb a = fresh.pixel(x, y);
+                const Argb b = screen.pixel(x, y);
+                for (int shift = 0; a != b && shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            }
+        return worst;
+    }
+
+    Stage& stage = runtime.stage();
+    BitmapData screen{Stage::WIDTH / 2, Stage::HEIGHT / 4, false};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, PicturesAreStretchedMirroredTurnedAndTinted) {
+    auto& disc = addDisc(stage, {400, 400});
+    EXPECT_EQ(shownAt(424, 400), BLUE);
+    disc.setScaleX(-1);
+    EXPECT_EQ(shownAt(376, 400), BLUE);
+    disc.setRotation(90);
+    EXPECT_EQ(shownAt(400, 376), BLUE);
+    disc.setColorTransform(ColorTransform::tint(0x00FF00));
+    EXPECT_EQ(shownAt(400, 376), 0xFF00FF00);
+    EXPECT_EQ(shownAt(446, 446), WHITE);
+}
+
+TEST_F(RendererTest, MasksOfAnyShapeCutAndAreNotDrawn) {
+    auto& paint = stage.addChild(std::make_shared<Shape>());
+    paint.fillRect({0, 0, 400, 768}, 0x0000FF);
+    paint.setMask(addDisc(stage, {400, 400}).shared_from_this());
+    EXPECT_EQ(shownAt(370, 400), BLUE);
+    EXPECT_EQ(shownAt(354, 354), WHITE);
+    EXPECT_EQ(shownAt(410, 430), WHITE);
+
+    const auto window = std::make_shared<Shape>();
+    window->fillRect({0, 0, 100, 100}, 0);
+    paint.setMask(window);
+    EXPECT_EQ(shownAt(50, 50), BLUE);
+    window->setX(200);
+    EXPECT_EQ(shownAt(50, 50), WHITE);
+    EXPECT_EQ(shownAt(250, 50), BLUE);
+}
+
+TEST_F(RendererTest, OnlyWhatChangedIsRepainted) {
+    auto& disc = addDisc(stage, {400, 400});
+    auto& hidden = addDisc(stage, {100, 100});
+    hidden.setVisible(false);
+    const auto data = std::make_shared<BitmapData>(40, 40);
+    stage.addChild(std::make_shared<Bitmap>(data));
+    render();
+    hidden.setX(200);
+    tick();
+    EXPECT_TRUE(render().empty());
+
+    disc.setX(410);
+    const auto areas = render();
+    ASSERT_EQ(areas.size(), 1U);
+    EXPECT_LT(areas[0].width, 70);
+
+    data->fillRect(data->rect(), RED);
+    EXPECT_EQ(shownAt(20, 20), RED);
+}
+
+TEST_F(RendererTest, PartialRepaintsMatchAWholeOneAfterAnyChange) {
+    std::vector<Sprite*> holders;
+    const auto anywhere = [&] { return Point{runtime.random() * 700 - 50, runtime.random() * 500 - 50}; };
+    for (int i = 0; i < 12; ++i) {
+        holders.push_back(&stage.addChild(std::make_shared<Sprite>()));
+        holders.back()->setPosition(anywhere());
+        addDisc(*holders.back(), {});
+        addDisc(*holders.back(), {40, 20});
+    }
+    const std::vector<std::function<void(Sprite&)>> changes{
+        [&](Sprite& s) { s.setPosition(anywhere()); },
+        [&](Sprite& s) { s.setScale(runtime.random() * 3); },
+        [&](Sprite& s) { s.setRotation(runtime.random() * 360); },
+        [&](Sprite& s) { s.setAlpha(runtime.random()); },
+        [&](Sprite& s) { s.setVisible(!s.visible()); },
+        [&](Sprite& s) { stage.setChildIndex(s, int(runtime.random() * 12)); },
+        [&](Sprite& s) { s.children()[1]->setX(runtime.random() * 60); },
+        [&](Sprite& s) { s.children()[0]->setMask(s.children()[0]->mask() ? nullptr : s.children()[1]); },
+        [&](Sprite& s) { s.setFilters({GlowFilter{.color = 0x00FF00, .blurX = 20, .blurY = 20}}); },
+        [&](Sprite& s) { s.setFilters({DropShadowFilter{.distance = 20}}); },
+        [&](Sprite& s) { s.setFilters({}); },
+    };
+    render();
+    for (std::size_t step = 0; step < 110; ++step) {
+        changes[step % changes.size()](*holders[std::size_t(runtime.random() * 12)]);
+        render();
+        tick(4); // a zoom comes to rest
+        render();
+        ASSERT_LE(errorOfScreen(), 6) << "after change " << step;
+    }
+}
+
+TEST_F(RendererTest, AHugePictureIsDrawnAndTheCacheKeepsItsLimit) {
+    auto& disc = addDisc(stage, {640, 384});
+    for (const double scale : {60, 61, 62, 63, 64, 65, 66, 1000}) {
+        disc.setScale(scale);
+        renderer.invalidate();
+        EXPECT_EQ(shownAt(600, 384), RED);
+        EXPECT_LE(runtime.pictures().bytes(), runtime.pictures().byteLimit());
+    }
+}
+
+} // namespace
+} // namespace brimlo
