@@ -27,7 +27,7 @@ void GameLoop::run() {
 
 void GameLoop::tickIfDue() {
     const Milliseconds now = m_clock.now();
-    if (now < m_nextTick || m_runtime.exited())
+    if (now < m_nextTick)
         return;
     m_nextTick += FRAME_TIME;
     // Frames lost in a stall stay lost: catching up would race through the animations.
@@ -50,7 +50,7 @@ void GameLoop::awaitEvents() {
     const int timeLeft = int(std::ceil((m_nextTick - m_clock.now()).count()));
     SDL_Event event;
     bool arrived = SDL_WaitEventTimeout(&event, std::max(timeLeft, 0));
-    while (arrived && !m_runtime.exited()) {
+    while (arrived) {
         handle(event);
         arrived = SDL_PollEvent(&event);
     }

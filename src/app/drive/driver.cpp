@@ -66,8 +66,7 @@ void Driver::serve(std::istream& input, std::ostream& output) {
             answer(output, false, {{"error", error.what()}});
         }
     }
-    if (running())
-        m_runtime.exit();
+    m_runtime.exit();
 }
 
 std::string Driver::usage() {
@@ -110,7 +109,7 @@ Json Driver::execute(std::string_view line) {
 }
 
 Json Driver::tick(Arguments& arguments) {
-    for (int frames = arguments.count(); frames > 0 && running(); --frames) {
+    for (int frames = arguments.count(); frames > 0 && !m_runtime.exited(); --frames) {
         m_host.clock.advanceFrame();
         m_runtime.tick();
     }
@@ -120,7 +119,7 @@ Json Driver::tick(Arguments& arguments) {
 Json Driver::settle(Arguments& arguments) {
     arguments.none();
     const SteadyClock realTime;
-    while (running() && m_runtime.requests().openCount() > 0 && realTime.now() < SETTLE_LIMIT) {
+    while (!m_runtime.exited() && m_runtime.requests().openCount() > 0 && realTime.now() < SETTLE_LIMIT) {
         std::this_thread::sleep_for(SETTLE_PAUSE);
         m_runtime.pollRequests();
     }
@@ -129,11 +128,7 @@ Json Driver::settle(Arguments& arguments) {
 
 template <PointerAction ACTION>
 Json Driver::pointer(Arguments& arguments) {
-    const Point position = arguments.point();
-    if (running() && ACTION != PointerAction::Move && position != m_runtime.pointer().position())
-        m_runtime.pointerInput(PointerAction::Move, position);
-    if (running())
-        m_runtime.pointerInput(ACTION, position);
+    m_runtime.pointerInput(ACTION, arguments.point());
     return {};
 }
 
@@ -141,23 +136,20 @@ Json Driver::key(Arguments& arguments) {
     const Key pressed = choose<Key>(
         arguments.text(),
         {{"back", Key::Back}, {"menu", Key::Menu}, {"search", Key::Search}, {"other", Key::Other}});
-    if (running())
-        m_runtime.keyInput(pressed);
+    m_runtime.keyInput(pressed);
     return {};
 }
 
 template <bool ACTIVE>
 Json Driver::setActive(Arguments& arguments) {
     arguments.none();
-    if (running())
-        m_runtime.setActive(ACTIVE);
+    m_runtime.setActive(ACTIVE);
     return {};
 }
 
 Json Driver::network(Arguments& arguments) {
     const bool reachable = choose<bool>(arguments.text(), {{"on", true}, {"off", false}});
-    if (running())
-        m_runtime.setNetworkReachable(reachable);
+    m_runtime.setNetworkReachable(reachable);
     return {};
 }
 

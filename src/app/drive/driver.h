@@ -44,8 +44,6 @@ private:
     Json shot(Arguments& arguments);
     Json events(Arguments& arguments);
 
-    bool running() const { return !m_runtime.exited(); }
-
     ConsoleLog m_console;
     HeadlessHost m_host;
     Runtime m_runtime;

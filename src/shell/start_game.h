@@ -1,0 +1,11 @@
+// The one way from a host into the game.
+#pragma once
+
+namespace brimlo {
+
+class Runtime;
+
+/// Puts the document object, named "root", on the stage. Throws `AssetError` for missing or broken art.
+void startGame(Runtime& runtime);
+
+} // namespace brimlo
