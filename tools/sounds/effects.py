@@ -132,7 +132,7 @@ def polish(rng):
 
 def ratchet(rng):
     """Seven teeth and a firmer last one, short enough to repeat twice a second."""
-    teeth = [(0.046 * n, rng.uniform(0.65, 0.85) * tick(rng, 2100 + 45 * n)) for n in range(7)]
+    teeth = [(0.046 * n, rng.uniform(0.85, 1) * tick(rng, 2100 + 45 * n, 0.015)) for n in range(7)]
     return mix(*teeth, (0.34, tick(rng, 1500, 0.016)))
 
 
@@ -158,7 +158,7 @@ def dryer(rng):
     wobble = 0.5 * np.sin(2 * np.pi * 3 * t)
     partials = ((131, 0.3), (262, 0.35), (524, 0.2), (1048, 0.12), (1572, 0.06))
     motor = sum(level * np.sin(2 * np.pi * pitch * t + wobble) for pitch, level in partials)
-    return motor + noise(rng, seconds, 220, 1500) + 0.35 * noise(rng, seconds, 1500, 5000)
+    return 1.8 * motor + noise(rng, seconds, 220, 1500) + 0.35 * noise(rng, seconds, 1500, 5000)
 
 
 # Name: (recipe, loudness in dB). Hisses, loops and sounds that overlap

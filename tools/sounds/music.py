@@ -12,7 +12,7 @@ import numpy as np
 from synth import RATE, wrap
 
 SOUND_FONT = os.environ.get("SOUND_FONT", "/usr/share/sounds/sf2/FluidR3_GM.sf2")
-LOUDNESS_DB = -23
+LOUDNESS_DB = -23.5
 BEATS_PER_MINUTE = 120
 TICKS_PER_BEAT = 480
 BEATS_PER_BAR = 4
@@ -23,12 +23,12 @@ PAN_CONTROL = 10
 
 Voice = namedtuple("Voice", "channel program velocity pan")
 MARIMBA = Voice(0, 12, 112, 60)
-CLARINET = Voice(1, 71, 74, 68)
-FLUTE = Voice(2, 73, 76, 68)
-GLOCKENSPIEL = Voice(3, 9, 56, 88)
+CLARINET = Voice(1, 71, 94, 68)
+FLUTE = Voice(2, 73, 82, 68)
+GLOCKENSPIEL = Voice(3, 9, 80, 88)
 GUITAR = Voice(4, 24, 64, 40)
 BASS = Voice(5, 32, 88, 64)
-DRUMS = Voice(9, 0, 64, 64)
+DRUMS = Voice(9, 0, 86, 64)
 VOICES = (MARIMBA, CLARINET, FLUTE, GLOCKENSPIEL, GUITAR, BASS, DRUMS)
 
 # Chord: (the two bass notes, the strummed notes).
