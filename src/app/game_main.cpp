@@ -5,18 +5,27 @@
 #include "host/curl_http.h"
 #include "host/disk_files.h"
 #include "host/logs.h"
+#include "host/muted_stderr.h"
 #include "host/sdl_audio.h"
 
 namespace brimlo {
 
 namespace {
 
+SdlAudio openAudio(Log& log, bool tracing) {
+    // Without a sound card ALSA prints a page of complaints, which would bury a real error.
+    std::optional<MutedStderr> muted;
+    if (!tracing)
+        muted.emplace();
+    return SdlAudio(log);
+}
+
 void play(const Options& options) {
     Window window("Brimlo", options.window);
     SteadyClock clock;
     ConsoleLog log(options.trace);
     DiskFiles files(options.dataDir);
-    SdlAudio audio(log);
+    SdlAudio audio = openAudio(log, options.trace);
     CurlHttp http;
     DesktopDevice device(options.deviceWith(window.screen()));
 

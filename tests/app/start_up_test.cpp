@@ -59,7 +59,7 @@ TEST(StartUp, ABrokenOrMissingAssetIsNamed) {
     std::filesystem::copy(assetsFolder() / "art", assets.path() / "art",
                           std::filesystem::copy_options::recursive);
     const std::vector<std::string> environment{"BRIMLO_ASSETS=" + assets.path().string(),
-                                               "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+                                               "SDL_VIDEODRIVER=dummy"};
     const auto backdrop = assets.write("art/sample/backdrop.svg", "<svg");
     expectRefusal(Process("brimlo-drive", {}, environment), "backdrop.svg");
     std::filesystem::remove(backdrop);
