@@ -137,18 +137,10 @@ void Localization::locText(TextField& tf, std::string_view dicKey, int maxLine, 
                            std::string_view toCase, bool toCenter) {
     if (!_langNow)
         return;
-    auto* bound = findField(_redrawList, tf);
-    if (!bound)
-        bound = &_redrawList.emplace_back(Registered<KeyBinding>{share(tf)});
-    else
-        setY = false;
-    KeyBinding binding{std::string(dicKey), int(tf.y() + tf.height() / 2), clampLines(maxLine),
-                       std::string(toCase), *tf.format().size + 1,         toCenter};
-    if (setY)
-        bound->settings = binding;
-    else if (bound->settings)
-        binding = *bound->settings;
-
+    const KeyBinding binding = bind(tf,
+                                    {std::string(dicKey), int(tf.y() + tf.height() / 2), clampLines(maxLine),
+                                     std::string(toCase), *tf.format().size + 1, toCenter},
+                                    setY);
     std::string text = getTxt(binding.key).value_or("");
     if (text.empty())
         text = std::string(MISSING_MARK) + binding.key + std::string(MISSING_MARK);
@@ -158,42 +150,51 @@ void Localization::locText(TextField& tf, std::string_view dicKey, int maxLine, 
         centre(tf, binding.centreY);
 }
 
+// Only a field's first call stores its binding; every later one re-applies it.
+Localization::KeyBinding Localization::bind(TextField& tf, KeyBinding asked, bool setY) {
+    auto* bound = findField(_redrawList, tf);
+    if (!bound)
+        bound = &_redrawList.emplace_back(Registered<KeyBinding>{share(tf)});
+    else
+        setY = false;
+    if (setY)
+        bound->settings = asked;
+    return !setY && bound->settings ? *bound->settings : asked;
+}
+
 void Localization::lcTxt(TextField& tf, std::string_view dicKey, int maxLine, std::string_view toCase) {
     locText(tf, dicKey, maxLine, true, toCase, true);
 }
 
 void Localization::writeInArea(TextField& tf, std::string_view str, int maxLine, double size, bool toCenter,
                                bool setY, bool fromLoc) {
-    TextFormat format = tf.format();
-    format.bold = true;
-    double centreY = tf.y() + tf.height() / 2;
+    AreaSettings asked{"", tf.y() + tf.height() / 2, clampLines(maxLine),
+                       size == -1 ? *tf.format().size : size, toCenter};
     auto* area = findField(_redrawListAreas, tf);
     if ((!area || !area->listed) && !fromLoc)
         area = &relist(tf, area);
     else
         setY = false;
-
-    double firstSize = size == -1 ? *format.size : size;
-    const double remembered = firstSize;
-    if (!setY && area && area->settings) {
-        const AreaSettings& stored = *area->settings;
-        centreY = stored.centreY;
-        maxLine = stored.maxLine;
-        firstSize = stored.firstSize;
-        toCenter = stored.toCenter;
+    const AreaSettings used = !setY && area && area->settings ? *area->settings : asked;
+    fit(tf, str, used);
+    if (setY) {
+        asked.text = tf.text();
+        area->settings = asked;
     }
-    if (firstSize + 1 < 0)
-        firstSize = SIZE_FOR_NEGATIVE;
+    if (used.toCenter)
+        centre(tf, used.centreY);
+}
 
-    fitText(tf, str, format, {clampLines(maxLine), firstSize, widthFactorFor(screenScaleRatio(tf))});
+// Every fitted text is bold; the language's size offset comes after the fit, so offsets never add up.
+void Localization::fit(TextField& tf, std::string_view str, const AreaSettings& settings) const {
+    TextFormat format = tf.format();
+    format.bold = true;
+    const double firstSize = settings.firstSize + 1 < 0 ? SIZE_FOR_NEGATIVE : settings.firstSize;
+    fitText(tf, str, format, {settings.maxLine, firstSize, widthFactorFor(screenScaleRatio(tf))});
     TextFormat fitted = tf.defaultFormat();
     fitted.size = *fitted.size + sizeOffset();
     tf.setDefaultFormat(fitted);
     tf.setFormat(fitted);
-    if (setY)
-        area->settings = AreaSettings{tf.text(), centreY, clampLines(maxLine), remembered, toCenter};
-    if (toCenter)
-        centre(tf, centreY);
 }
 
 // The text's half height is taken in the screen's proportions, as the captions were laid out for them.

@@ -112,6 +112,8 @@ private:
     using FieldList = std::vector<Registered<Settings>>;
 
     void changeLang(const LocLanguage& lang);
+    KeyBinding bind(TextField& tf, KeyBinding asked, bool setY);
+    void fit(TextField& tf, std::string_view str, const AreaSettings& settings) const;
     Registered<AreaSettings>& relist(TextField& tf, Registered<AreaSettings>* former);
     const LocLanguage* chooseLanguage() const;
     const LocLanguage* lastWithCode(std::string_view code) const;
