@@ -1,0 +1,11 @@
+#include "webgame/state/data_vo.h"
+
+#include "runtime/runtime.h"
+
+namespace brimlo {
+
+DataVo& DataVo::instance() {
+    return runtime().single<DataVo>();
+}
+
+} // namespace brimlo
