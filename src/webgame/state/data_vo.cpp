@@ -1,6 +1,5 @@
 #include "webgame/state/data_vo.h"
 
-#include "runtime/render/bitmap_data.h"
 #include "runtime/runtime.h"
 
 namespace brimlo {

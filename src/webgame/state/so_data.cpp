@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 namespace brimlo {
 
@@ -46,7 +45,7 @@ long long wholeNumber(const Json& value) {
         number = value.get<double>();
     else if (value.is_string())
         number = std::strtod(value.get<std::string>().c_str(), nullptr);
-    constexpr double LIMIT = double(std::numeric_limits<long long>::max() / 2);
+    constexpr double LIMIT = 1e15; // far beyond any gold, and well inside a long long
     return std::isfinite(number) ? (long long)std::trunc(std::clamp(number, -LIMIT, LIMIT)) : 0;
 }
 
@@ -76,8 +75,10 @@ std::string modelList(const Json& lists) {
 
 Json splitAtCommas(const std::string& list) {
     Json items = Json::array();
-    for (const auto item : std::views::split(list, ','))
-        items.push_back(std::string(item.begin(), item.end()));
+    std::size_t begin = 0;
+    for (std::size_t comma; (comma = list.find(',', begin)) != std::string::npos; begin = comma + 1)
+        items.push_back(list.substr(begin, comma - begin));
+    items.push_back(list.substr(begin));
     return items;
 }
 
