@@ -115,6 +115,16 @@ TEST_F(PointerToolsTest, TheDragManagerRestoresThePointerFlagsOfTheClip) {
     EXPECT_EQ(clip.position(), (Point{320, 310}));
 }
 
+TEST_F(PointerToolsTest, ADragTakenOverGivesTheFirstClipItsPointerBack) {
+    Sprite& first = addPad(stage, {100, 100, 40, 40});
+    Sprite& second = addPad(stage, {300, 100, 40, 40});
+    DragManager::startDrag(first);
+    DragManager::startDrag(second);
+    EXPECT_TRUE(first.pointerEnabled());
+    EXPECT_EQ(DragManager::getDragMC(), &second);
+    EXPECT_EQ(runtime.pointer().dragged(), &second);
+}
+
 TEST_F(PointerToolsTest, TheSwingLeansIntoAMoveAndSwingsBack) {
     Sprite& tool = addPad(stage, {100, 300, 20, 20});
     ShakeHelp& shake = ShakeHelp::getInstance();
