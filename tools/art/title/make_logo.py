@@ -6,7 +6,7 @@ at the lower right, a gloss at the top and a glint; the "o" is a little bicycle 
 registered on the baseline at the middle of its letter (the wheel at its centre), and the layout that puts
 them together is printed for the clips file.
 
-Run with the system's Python: /usr/bin/python3 tools/art/title/make_logo.py
+Run it with the system's Python 3, which has python3-fonttools, from the top of the tree.
 """
 import math
 import pathlib
