@@ -7,6 +7,7 @@
 #include "runtime/timeline/library.h"
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
+#include "webgame/sound/music_controller.h"
 
 namespace brimlo {
 
@@ -79,7 +80,7 @@ void EffectManager::end(MovieClip& outer, MovieClip& played, const std::function
 }
 
 void EffectManager::playSound(const std::string& name) {
-    runtime().mixer().play(name);
+    MusicController::getInstance().playSound(name, 1);
 }
 
 } // namespace brimlo
