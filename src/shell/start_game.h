@@ -5,7 +5,8 @@ namespace brimlo {
 
 class Runtime;
 
-/// Puts the document object, named "root", on the stage. Throws `AssetError` for missing or broken art.
+/// Binds the clip classes and puts the document object, named "root", on the stage. Throws `AssetError`
+/// for missing or broken art.
 void startGame(Runtime& runtime);
 
 } // namespace brimlo

@@ -19,59 +19,58 @@ std::string shot(Drive& drive) {
     return bytes.str();
 }
 
+/// Through the preloader and the title's intro, on the virtual clock.
+void reachTitle(Drive& drive) {
+    drive.send("tick 300");
+    ASSERT_EQ(drive.get("root")["frame"], 2);
+}
+
 TEST(Drive, DescribesAndFindsObjects) {
     Drive drive;
-    Json sponge = drive.get("root.sponge");
+    drive.send("tick 1");
+    Json bar = drive.get("root.bar_content");
     for (const char* field : {"path", "name", "class", "frame", "frames", "shown", "alpha", "x", "y",
                               "origin", "bounds", "children", "point"})
-        EXPECT_FALSE(sponge[field].is_null()) << field;
-    EXPECT_EQ(drive.get("#0.sponge")["path"], "root.sponge");
-    EXPECT_TRUE(drive.get("root.caption")["text"].is_string());
-    for (const std::string path : {"root.nothing", "root.#999", "root.#-1", "root.caption.letter"})
+        EXPECT_FALSE(bar[field].is_null()) << field;
+    EXPECT_EQ(drive.get("#0.bar_content")["path"], "root.bar_content");
+    EXPECT_TRUE(drive.get("root.bar_content.Loader_txt")["text"].is_string());
+    for (const std::string path : {"root.nothing", "root.#999", "root.#-1", "root.bar_content.Loader_txt.x"})
         EXPECT_EQ(drive.get(path), nullptr) << path;
 
-    sponge.erase("point");
-    EXPECT_EQ(drive.send("find sponge")["objects"], Json::array({sponge}));
-    EXPECT_EQ(drive.send("find " + sponge["class"].get<std::string>())["objects"], Json::array({sponge}));
+    bar.erase("point");
+    EXPECT_EQ(drive.send("find bar_content")["objects"], Json::array({bar}));
+    EXPECT_EQ(drive.send("find " + bar["class"].get<std::string>())["objects"], Json::array({bar}));
     EXPECT_EQ(drive.send("find nothing")["objects"], Json::array());
 }
 
-TEST(Drive, DragsTheSpongeAndHearsItOnce) {
+TEST(Drive, PlaysFromTheTitleToTheCharactersAndHearsThePlayButton) {
     Drive drive;
-    const Json before = drive.get("root.sponge");
-    const Point grip = drive.pressPoint("root.sponge");
-    drive.send("down", grip);
-    drive.send("move", grip + Point{-40, -30});
-    EXPECT_NEAR(drive.get("root.sponge")["x"], before["x"].get<double>() - 40, 0.01);
-    drive.send("up", grip + Point{-40, -90});
-    EXPECT_NEAR(drive.get("root.sponge")["y"], before["y"].get<double>() - 90, 0.01);
-
-    drive.send("tick 30");
-    EXPECT_EQ(drive.get("root.sponge")["origin"], before["origin"]);
-    EXPECT_EQ(drive.send("events")["sounds"], Json::array({"pop"}));
+    reachTitle(drive);
+    drive.send("events");
+    const Point play = drive.pressPoint("root.main.stepMC.btnPlay");
+    drive.send("down", play);
+    drive.send("up", play);
+    EXPECT_EQ(drive.get("root.main")["frame"], 2);
+    EXPECT_THAT(drive.send("events")["sounds"].dump(), HasSubstr("\"pop\""));
     EXPECT_EQ(drive.send("events")["sounds"], Json::array());
 }
 
-TEST(Drive, ShotsHaveTheScreenSizeAndRepeatWithTheSeed) {
-    const auto scrubbed = [](const std::string& seed) {
-        Drive drive({"--window", "640x480", "--seed", seed});
-        const Point bicycle = drive.pressPoint("root.bicycle");
-        drive.send("down", drive.pressPoint("root.sponge"));
-        drive.send("move", bicycle);
-        drive.send("tick 8");
+TEST(Drive, ShotsHaveTheScreenSizeAndRepeat) {
+    const auto title = [] {
+        Drive drive({"--window", "640x480", "--seed", "7"});
+        reachTitle(drive);
         return shot(drive);
     };
-    const std::string picture = scrubbed("7");
+    const std::string picture = title();
     EXPECT_EQ(decodeImage(picture)->width(), 640);
     EXPECT_EQ(decodeImage(picture)->height(), 480);
-    EXPECT_TRUE(picture == scrubbed("7"));
-    EXPECT_FALSE(picture == scrubbed("8"));
+    EXPECT_TRUE(picture == title());
 }
 
-TEST(Drive, OnlyBackEndsTheGameWhichThenStandsStill) {
+TEST(Drive, OnlyYesInTheLeaveDialogEndsTheGameWhichThenStandsStill) {
     Drive drive;
     for (const char* command : {"key menu", "key search", "key other", "deactivate", "activate",
-                                "network off", "network on", "settle", "tick 0", " tick\t3\r"})
+                                "network off", "network on", "settle", "tick 0", " tick\t3\r", "key back"})
         drive.send(command);
     const Json events = drive.send("events");
     EXPECT_EQ(events["exited"], false);
@@ -79,7 +78,10 @@ TEST(Drive, OnlyBackEndsTheGameWhichThenStandsStill) {
     EXPECT_EQ(events["opened"], Json::array());
     EXPECT_TRUE(events["traces"].is_array());
 
-    drive.send("key back");
+    const std::string dialog = drive.send("find LeaveUi")["objects"].at(0)["path"];
+    const Point yes = drive.pressPoint(dialog + ".leave_ui.leaveui_yes");
+    drive.send("down", yes);
+    drive.send("up", yes);
     EXPECT_EQ(drive.send("events")["exited"], true);
     const std::string last = shot(drive);
     drive.send("tick 5");

@@ -60,7 +60,7 @@ TEST(StartUp, ABrokenOrMissingAssetIsNamed) {
                           std::filesystem::copy_options::recursive);
     const std::vector<std::string> environment{"BRIMLO_ASSETS=" + assets.path().string(),
                                                "SDL_VIDEODRIVER=dummy"};
-    const auto backdrop = assets.write("art/sample/backdrop.svg", "<svg");
+    const auto backdrop = assets.write("art/preloader/backdrop.svg", "<svg");
     expectRefusal(Process("brimlo-drive", {}, environment), "backdrop.svg");
     std::filesystem::remove(backdrop);
     expectRefusal(Process("brimlo", {}, environment), "backdrop.svg");

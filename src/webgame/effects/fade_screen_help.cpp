@@ -25,6 +25,8 @@ void FadeScreenHelp::start() {
     if (!target)
         return;
     auto& flash = target->addChild(std::make_shared<Sprite>());
+    // The new screen is ready under the flash, and a quick child's first tap should reach it.
+    flash.setPointerInput(false);
     auto& square = flash.addChild(std::make_shared<Shape>());
     square.fillRect(Rect::fromEdges(-HALF_SIZE, -HALF_SIZE, HALF_SIZE, HALF_SIZE), WHITE);
     runtime().tweens().to(flash, FADE_TIME, {{Property::Alpha, 0}}).then(&flash, [&flash] {

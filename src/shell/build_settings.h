@@ -1,0 +1,18 @@
+// The maker's account settings that a build is made with.
+#pragma once
+
+#include "ads/ad_mob.h"
+
+#include <string>
+
+namespace brimlo {
+
+struct BuildSettings {
+    /// 32 lower-case hexadecimal characters that name this game to the cross-promotion server.
+    std::string gameKey;
+    AdvertUnits advertUnits;
+};
+
+const BuildSettings& buildSettings();
+
+} // namespace brimlo
