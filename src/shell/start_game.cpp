@@ -11,6 +11,7 @@
 #include "timeline/screen_parts.h"
 #include "webgame/widgets/framework_widgets.h"
 #include "webgame/widgets/skip_step_panel.h"
+#include "webgame/widgets/state_widgets.h"
 #include "webgame/widgets/step_buttons.h"
 
 namespace brimlo {
@@ -29,6 +30,7 @@ void bindClipClasses(Library& library) {
     library.bind<HintBox>(std::string(HintBox::LIBRARY_NAME));
     library.bind<RateUsBtn>(std::string(RateUsBtn::LIBRARY_NAME));
     bindFrameworkWidgets();
+    bindStateWidgets();
     bindLanguagePickerHost();
     bindCaptionClips();
     bindScreenParts();

@@ -50,10 +50,27 @@ void pop() {
 } // namespace
 
 MainTimeline::MainTimeline() {
-    addFrameScript(TITLE, [this] { titleFrame(); });
-    addFrameScript(CHARACTER, [this] { characterFrame(); });
-    addFrameScript(BIKE_CHOICE, [this] { bikeChoiceFrame(); });
-    addFrameScript(SHOW, [this] { showFrame(); });
+    for (int frame = TITLE; frame <= SHOW; ++frame)
+        addFrameScript(frame, [this, frame] { setUpScreen(frame); });
+}
+
+void MainTimeline::setUpScreen(int frame) {
+    // The sound button leaves the corner to the privacy button on the title only, also when the skip
+    // panel jumps from the title straight to a later screen.
+    if (frame != TITLE)
+        placeMusicButton(MUSIC_BUTTON_X);
+    switch (frame) {
+    case TITLE:
+        return titleFrame();
+    case CHARACTER:
+        return characterFrame();
+    case BIKE_CHOICE:
+        return bikeChoiceFrame();
+    case SHOW:
+        return showFrame();
+    default:
+        return;
+    }
 }
 
 void MainTimeline::titleFrame() {
@@ -87,7 +104,6 @@ void MainTimeline::applyRatingRule() {
 }
 
 void MainTimeline::characterFrame() {
-    placeMusicButton(MUSIC_BUTTON_X);
     for (auto [name, handler] :
          {std::pair{"char1", &MainTimeline::char1fun}, {"char2", &MainTimeline::char2fun}}) {
         auto& character = child<Sprite>(name);

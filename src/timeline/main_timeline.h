@@ -26,6 +26,7 @@ public:
     void saveBitMapFunc();
 
 private:
+    void setUpScreen(int frame);
     void titleFrame();
     void characterFrame();
     void bikeChoiceFrame();

@@ -143,3 +143,19 @@ TEST_F(GameFlowTest, MoreGamesOfflineShowsOneNoNetworkDialogThatCloses) {
 
 } // namespace
 } // namespace brimlo
+
+namespace brimlo {
+namespace {
+
+TEST_F(GameFlowTest, TheSoundButtonSwitchesTheMusicOnEveryScreen) {
+    for (int step : {0, 1, 3}) {
+        send(GameType::SKIP, step);
+        tapOn("root.btnMusic");
+        EXPECT_FALSE(MusicController::getInstance().isRunning()) << step;
+        tapOn("root.btnMusic");
+        EXPECT_TRUE(musicOn()) << step;
+    }
+}
+
+} // namespace
+} // namespace brimlo

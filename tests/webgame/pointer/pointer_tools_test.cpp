@@ -143,6 +143,7 @@ TEST_F(PointerToolsTest, TheSwingLeansIntoAMoveAndSwingsBack) {
     tick(3);
     EXPECT_EQ(tool.rotation(), kept);
     shake.setShakeData(tool);
+    const auto held = share(tool);
     stage.removeChild(tool);
     tick();
     EXPECT_EQ(tool.rotation(), kept);
