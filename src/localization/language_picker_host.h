@@ -13,8 +13,9 @@ class LanguagePickerHost : public MovieClip {
 public:
     static constexpr std::string_view CLIP = "LanguagesComboBox_53";
     static constexpr std::string_view PICKER_NAME = "locBox";
-    /// A button row of the picker is 23 units high; this makes it about 50 on the stage.
-    static constexpr double SCALE = 2.1;
+    /// A button row of the picker is 23 units high; this makes it about 41 on the stage, as much as lets
+    /// the open panel stand below the round buttons at the top of the title screen.
+    static constexpr double SCALE = 1.8;
 
     LanguagePickerHost();
 
