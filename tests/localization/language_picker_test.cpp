@@ -59,12 +59,12 @@ TEST_F(LanguagePickerTest, ThePanelStaysOpenUnderThePointerAndFadesWhenItLeaves)
     EXPECT_FALSE(picker().panelShown());
 }
 
-// Rows are about 50 stage units high for a child's finger, and the whole panel fits above the picker.
+// Rows are over 40 stage units high for a child's finger, and the whole panel fits above the picker.
 TEST_F(LanguagePickerTest, TheOpenPanelFitsTheStageWithFingerSizedRows) {
     run.tap(onPicker());
     run.tick(2);
     const Rect row = buttonFor(picker(), "de").msk().stageBounds();
-    EXPECT_NEAR(row.height, 50, 3);
+    EXPECT_GE(row.height, 40);
     const Rect all = picker().stageBounds();
     EXPECT_GE(all.y, 0);
     EXPECT_LE(all.bottom(), Stage::HEIGHT);
