@@ -6,6 +6,7 @@
 #include "runtime/timeline/library.h"
 #include "shell/game_main.h"
 #include "shell/no_network.h"
+#include "timeline/bicycle_clips.h"
 #include "timeline/caption_clip.h"
 #include "timeline/main_timeline.h"
 #include "timeline/screen_parts.h"
@@ -34,6 +35,7 @@ void bindClipClasses(Library& library) {
     bindLanguagePickerHost();
     bindCaptionClips();
     bindScreenParts();
+    bindBicycleClips();
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "runtime/timeline/movie_clip.h"
+#include "timeline/drag_gallery.h"
+
+#include <array>
 
 namespace brimlo {
 
@@ -13,7 +16,34 @@ public:
     static constexpr std::string_view LIBRARY_NAME = "Main_6";
     static constexpr std::string_view MAIN_STORE = "brimlo-game1";
 
-    enum Frame : int { TITLE = 1, CHARACTER = 2, BIKE_CHOICE = 3, SHOW = 18 };
+    enum Frame : int {
+        TITLE = 1,
+        CHARACTER = 2,
+        BIKE_CHOICE = 3,
+        SPONGE = 4,
+        SHOWER = 5,
+        TOWEL = 6,
+        WRENCH = 7,
+        REPAIR = 8,
+        PUMP = 9,
+        WHEEL = 10,
+        RACE_CHOICE = 11,
+        RACE = 12,
+        BOARD_1 = 13,
+        BOARD_2 = 14,
+        BOARD_3 = 15,
+        PAINT = 16,
+        DRESS_UP = 17,
+        SHOW = 18
+    };
+
+    /// The galleries are numbered as their screens know them: 2 bicycles, 3 wheels, 4 colours, 5 dress items.
+    static constexpr int FIRST_GALLERY = 2;
+    static constexpr int LAST_GALLERY = 5;
+    static constexpr int BICYCLE_GALLERY = 2;
+    static constexpr int WHEEL_GALLERY = 3;
+    static constexpr int COLOUR_GALLERY = 4;
+    static constexpr int DRESS_GALLERY = 5;
 
     MainTimeline();
 
@@ -21,23 +51,49 @@ public:
     Store* sharedobj = nullptr;
     /// Never set: the paint of a slot is kept whenever Next leaves a painted screen.
     bool playOnce = false;
+    /// While set, the paint screen takes no colour taps; the paint screen clears it.
+    bool scv4 = true;
+    /// While set, the dress-up panel takes no item taps; the dress-up screen clears it.
+    bool scv = true;
 
     /// Keeps the painted layers of the live bicycle in the current slot.
     void saveBitMapFunc();
+
+    /// Gallery 2 to 5.
+    DragGallery& gallery(int number);
 
 private:
     void setUpScreen(int frame);
     void titleFrame();
     void characterFrame();
     void bikeChoiceFrame();
-    /// Until the show comes, its screen only offers the way home.
+    void washFrame(int frame);
+    void workFrame();
+    void wheelFrame();
+    void raceChoiceFrame();
+    void boardFrame(int frame);
+    void paintFrame();
+    void dressUpFrame();
     void showFrame();
     void applyRatingRule();
+
+    /// The bicycle of the screen, or null where the screen has none yet.
+    Sprite* bike(int frame) const;
+    /// Runs `action` after a delay, unless the main clip has left the screen by then.
+    void laterOnThisScreen(Milliseconds delay, std::function<void()> action);
 
     void char1fun();
     void char2fun();
     void chooseCharacter(int character);
     void backFun1();
+    void mouseDown2Fun01(int model);
+    void mouseDown3Fun01(int wheel);
+    void btnNextsmallfun();
+    void boardNext(int frame);
+
+    std::array<DragGallery, LAST_GALLERY - FIRST_GALLERY + 1> m_galleries;
+    /// Counts the screens shown, so that a delayed set-up knows whether its screen is still up.
+    std::uint64_t m_screenVisit = 0;
 };
 
 } // namespace brimlo
