@@ -30,6 +30,9 @@ FIRST_X = 401
 GROUND_Y = 700
 GROUND = 453  # where the tyres touch the ground, in bike coordinates
 BIKE_BOX = [-90, -180, 840, 640]  # every model with its largest decorations
+HINT = (600, 203)  # on the first bicycle's rear wheel, in bike coordinates
+HINT_SCALE = 1.15
+HINT_PART = 40  # frames of each of the hand's two moves
 STRIP_BAND = [-800, 150, SPACING * (MODELS - 1) + 2400, 590]
 
 
@@ -78,18 +81,20 @@ def model_pictures():
 
 
 def item(model):
+    layers = [
+        {"rect": BIKE_BOX, "alpha": 0, "note": "the whole bicycle takes the tap, spokes and gaps too"},
+        {"picture": "bike-choice/shadow.svg", "x": 330, "y": GROUND},
+        {"clip": "bikeChoicePictures", "frame": model, "stopped": True},
+    ]
+    if model == 1:
+        # Inside the first bicycle, so that a tap on the hand is a tap on the bicycle.
+        layers.append({"clip": "bikeChoiceHint", "x": HINT[0], "y": HINT[1], "scale": HINT_SCALE / SCALE})
     return {
         "name": f"p{model}",
         "x": FIRST_X + (model - 1) * SPACING,
         "y": round(GROUND_Y - GROUND * SCALE, 2),
         "scale": SCALE,
-        "clip": {
-            "layers": [
-                {"rect": BIKE_BOX, "alpha": 0, "note": "the whole bicycle takes the tap, spokes and gaps too"},
-                {"picture": "bike-choice/shadow.svg", "x": 330, "y": GROUND},
-                {"clip": "bikeChoicePictures", "frame": model, "stopped": True},
-            ]
-        },
+        "clip": {"layers": layers},
     }
 
 
@@ -97,11 +102,18 @@ def main():
     clips = {
         "bikeChoicePictures": model_pictures(),
         "bikeChoiceStrip": {
-            "note": "The strip slectmc.stepMC: models p1 to p14 side by side; the hand beside the first shows "
-            "that a finger moves them. Anywhere on the band a press grabs the strip.",
+            "note": "The strip slectmc.stepMC: models p1 to p14 side by side; a hand on the first shows that a "
+            "finger moves them and picks one. Anywhere on the band a press grabs the strip.",
             "layers": [{"rect": STRIP_BAND, "alpha": 0}]
-            + [item(model) for model in range(1, MODELS + 1)]
-            + [{"clip": "buttonsHandDragLeft", "x": 1010, "y": 470, "scale": 1.15}],
+            + [item(model) for model in range(1, MODELS + 1)],
+        },
+        "bikeChoiceHint": {
+            "note": "On the first bicycle: a hand drags the strip to the left, comes back and taps the bicycle.",
+            "frames": 2 * HINT_PART,
+            "layers": [
+                {"clip": "buttonsHandDragLeft", "to": HINT_PART},
+                {"clip": "buttonsHandTap", "from": HINT_PART + 1},
+            ],
         },
         "bikeChoiceGallery": {
             "note": "The window of the bicycle choice, slectmc, holding the strip.",
