@@ -38,12 +38,19 @@ TEST_F(BicycleClipsTest, EachPicksTheChoiceOfTheMomentItIsMade) {
 }
 
 TEST_F(BicycleClipsTest, TheBicyclesWheelShowsTheChosenOneAndALooseWheelWaits) {
-    auto unchosen = runtime.library().make<WheelClip>(FRAMED_CLIP, true);
-    EXPECT_EQ(unchosen->currentFrame(), std::min(DataVo::UNCHOSEN_WHEEL, unchosen->totalFrames()));
-    DataVo::instance().bikeWheelIndex = 9;
-    EXPECT_EQ(frameOfNew<WheelClip>(true), 9);
-    EXPECT_EQ(frameOfNew<WheelClip>(false), 1);
+    auto unchosen = runtime.library().make("元件5copia2_199");
+    EXPECT_EQ(unchosen->currentFrame(), DataVo::UNCHOSEN_WHEEL);
     EXPECT_FALSE(unchosen->handCursor());
+    DataVo::instance().bikeWheelIndex = 9;
+    EXPECT_EQ(runtime.library().make("元件5copia2_199")->currentFrame(), 9);
+    EXPECT_EQ(frameOfNew<WheelClip>(false), 1);
+}
+
+TEST_F(BicycleClipsTest, TheHoldersOfANewBicycleShowTheChosenModel) {
+    DataVo::instance().petNo = 9;
+    auto bicycle = runtime.library().make("Bicycle");
+    for (const char* holder : {"m2", "m3", "p2", "p4", "p6"})
+        EXPECT_EQ(bicycle->child<MovieClip>(holder).currentFrame(), 9) << holder;
 }
 
 TEST_F(BicycleClipsTest, AHitBoxIsUnseenAndTakesNoPress) {

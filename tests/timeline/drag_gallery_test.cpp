@@ -156,6 +156,8 @@ TEST_F(BicycleGalleryTest, ATapOnEachBicycleChoosesItAndGoesOnToTheSponge) {
         tap(*point);
         EXPECT_EQ(screen(), MainTimeline::SPONGE) << item;
         EXPECT_EQ(DataVo::instance().petNo, model);
+        EXPECT_EQ(main().child<MovieClip>("pet").currentFrame(), model);
+        EXPECT_EQ(main().child<MovieClip>("pet.m3").currentFrame(), model) << "its body too";
         EXPECT_THAT(audio.takePlayed(), testing::Contains("pop"));
     }
 }

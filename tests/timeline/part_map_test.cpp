@@ -64,7 +64,7 @@ struct PartMapTest : testing::Test, GameRun {
             game.curFrameArr[model][part] = part + 1;
         game.bmpArr_1[model][game.selectSlot].body = m_paint;
     }
-    /// A fresh bicycle on the main clip, which keeps it on every screen.
+    /// A fresh bicycle on the main clip, which keeps it on every screen that has no bicycle of its own.
     Sprite& putBicycle() {
         if (auto* old = main().find("pet"))
             main().removeChild(*old);
@@ -74,12 +74,6 @@ struct PartMapTest : testing::Test, GameRun {
     int frameOf(std::string_view path) {
         return main().child<Sprite>("pet").child<MovieClip>(path).currentFrame();
     }
-    std::vector<int> partFrames() {
-        std::vector<int> frames;
-        for (std::string_view path : PART_CLIPS)
-            frames.push_back(frameOf(path));
-        return frames;
-    }
     int paintedLayers(std::string_view layer) {
         return main().child<Sprite>("pet").child<Sprite>(layer).numChildren();
     }
@@ -88,19 +82,26 @@ struct PartMapTest : testing::Test, GameRun {
 };
 
 TEST_F(PartMapTest, EachModelShowsItsPartsOnItsOwnPartClips) {
+    constexpr int ABSENT = 0;
     struct Case {
         int model;
         std::vector<int> frames; ///< of p1, p2.mc, p3, p4.mc, m2.fender.mc, p6.mc, m3.bodyMC.mc
     };
-    const std::vector<Case> cases{{1, {2, 3, 4, 5, 6, 7, 1}},
-                                  {12, {2, 3, 4, 5, 6, 7, 1}},
+    const std::vector<Case> cases{{1, {2, 3, 4, 5, 6, 7, ABSENT}},
+                                  {12, {2, 3, 4, 5, 6, 7, ABSENT}},
                                   {13, {2, 3, 4, 1, 6, 7, 5}},
                                   {14, {2, 3, 4, 5, 1, 7, 6}}};
     for (const Case& bicycle : cases) {
         choose(bicycle.model);
-        putBicycle();
         goToStep(3);
-        EXPECT_EQ(partFrames(), bicycle.frames) << "model " << bicycle.model;
+        auto& pet = main().child<MovieClip>("pet");
+        EXPECT_EQ(pet.currentFrame(), bicycle.model);
+        std::vector<int> frames;
+        for (std::string_view path : PART_CLIPS) {
+            auto* part = pet.find<MovieClip>(path);
+            frames.push_back(part ? part->currentFrame() : ABSENT);
+        }
+        EXPECT_EQ(frames, bicycle.frames) << "model " << bicycle.model;
         goToStep(0);
     }
 }

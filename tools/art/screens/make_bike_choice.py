@@ -76,14 +76,16 @@ def model_pictures():
         "note": "Until the models are drawn, every model shows the stand-in bicycle.",
         "frames": MODELS,
         "stops": "all",
-        "layers": [{"picture": "bike-choice/standin-bicycle.svg"}],
+        "layers": [
+            {"picture": "bike-choice/shadow.svg", "x": 330, "y": GROUND},
+            {"picture": "bike-choice/standin-bicycle.svg"},
+        ],
     }
 
 
 def item(model):
     layers = [
         {"rect": BIKE_BOX, "alpha": 0, "note": "the whole bicycle takes the tap, spokes and gaps too"},
-        {"picture": "bike-choice/shadow.svg", "x": 330, "y": GROUND},
         {"clip": "bikeChoicePictures", "frame": model, "stopped": True},
     ]
     if model == 1:
