@@ -7,7 +7,7 @@ are the model's foam points. Each model gets its fixed number of boxes, the extr
 the model's bounds, and the first and last points that the game relies on are kept as they are.
 
 Writes assets/art/bicycles/models/NN/boxes.json ([[x, y, w, h], ...] in bike coordinates, in table order) for
-every model that has a folder, and assets/data/foam_points.txt (models separated by "|", points by ";",
+every model, and assets/data/foam_points.txt (models separated by "|", points by ";",
 x and y by ","). A model without a folder of its own borrows the silhouette of model 01, and while there is
 none at all, the stand-in bicycle of the bicycle choice.
 
@@ -253,10 +253,12 @@ def main():
         boxes = place_boxes(model, shapes[svg])
         check(model, boxes)
         groups.append(";".join(f"{text(b[0])},{text(b[1])}" for b in boxes))
-        if own:
-            rounded = [[grid(b[0]), grid(b[1]), b[2], b[3]] for b in boxes]
-            (MODELS / f"{model:02}" / "boxes.json").write_text(json.dumps(rounded) + "\n")
-        print(f"model {model:02}: {len(boxes)} boxes on {svg.relative_to(ROOT)}")
+        folder = MODELS / f"{model:02}"
+        folder.mkdir(parents=True, exist_ok=True)
+        rounded = [[grid(b[0]), grid(b[1]), b[2], b[3]] for b in boxes]
+        (folder / "boxes.json").write_text(json.dumps(rounded) + "\n")
+        borrowed = "" if own else " (borrowed: run this again once the model has its own)"
+        print(f"model {model:02}: {len(boxes)} boxes on {svg.relative_to(ROOT)}{borrowed}")
     TABLE.parent.mkdir(parents=True, exist_ok=True)
     TABLE.write_text("|".join(groups) + "\n")
 
