@@ -75,7 +75,7 @@ STANDIN_PICTURES = {
     "tyre": (SVG_HEAD.format("-78 132 816 326") + "".join(
         f'<g transform="translate({x} 295)" fill="none"><circle r="138" stroke="{PLUM}" stroke-width="50"/>'
         f'<circle r="138" stroke="#62557f" stroke-width="38"/></g>' for x in (85, 575)) + "</svg>\n"),
-    "saddle": (SVG_HEAD.format("-84 -44 168 68") +
+    "saddle": (SVG_HEAD.format("-84 -58 180 86") +
                f'<path d="M-70-18q0-18 30-18q34 2 60-10q52-12 56 22q0 36-56 36q-40 0-60-10q-30-2-30-20z" '
                f'fill="#62557f" stroke="{PLUM}" stroke-width="5"/></svg>\n'),
 }
@@ -266,10 +266,10 @@ def mount_holder(models, key, point, category, hidden_on=None):
     layer = {"name": "mc", "clip": category.clip, "stopped": True,
              "keys": held(models.mount(n, key, point) for n in range(1, MODELS + 1))}
     if hidden_on:
-        # This model carries the item on its body instead; `visible` holds from key to key.
-        layer["keys"][hidden_on - 1]["visible"] = False
-        if hidden_on < MODELS:
-            layer["keys"][hidden_on]["visible"] = True
+        # That model carries the item on its body instead. Every key says whether it shows, since the
+        # first key's value would also hold on the frames before it.
+        for frame, key in enumerate(layer["keys"], start=1):
+            key["visible"] = frame != hidden_on
     return {"frames": MODELS, "stops": "all", "layers": [layer]}
 
 
