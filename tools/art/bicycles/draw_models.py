@@ -203,7 +203,7 @@ def drive_front(ring_colour="#ffd23f"):
     ring = f'<circle cx="{CRANK[0]}" cy="{CRANK[1]}" r="36" fill="{ring_colour}" stroke="{PLUM}" ' \
            f'stroke-width="5"/><circle cx="{CRANK[0]}" cy="{CRANK[1]}" r="24" fill="none" stroke="{PLUM}" ' \
            f'stroke-opacity=".35" stroke-width="4" stroke-dasharray="5 6"/>\n'
-    return ring + chrome([CRANK, NEAR_PEDAL], 14) + pedal(NEAR_PEDAL) + bolt(CRANK, 12, "#fff")
+    return ring + chrome([CRANK, NEAR_PEDAL], 14) + pedal(NEAR_PEDAL, "#9d6bff") + bolt(CRANK, 12, "#fff")
 
 
 def hub_caps(colour="#ffd23f"):
@@ -226,29 +226,49 @@ def blob(rng, centre, radius, lumps=7):
     return d + "Z"
 
 
-def dirt(seed, body, guard, spots_on_tyres=True):
-    """Mud splats on the body and mudguards, and a crust on the lower tyres, all with soft edges."""
+def splat(rng, centre, radius, heading):
+    """One mud splat: a lumpy blob with a lighter wet top and droplets flung along `heading` (degrees)."""
+    x, y = centre
+    marks = [f'<path d="{blob(rng, centre, radius)}" fill="url(#mud)"/>',
+             f'<path d="{blob(rng, (x - radius * .25, y - radius * .3), radius * .45, 5)}" fill="{MUD_LIGHT}" '
+             f'fill-opacity=".8"/>']
+    a = math.radians(heading)
+    for step, size in ((1.55, 0.32), (2.05, 0.22), (2.45, 0.14)):
+        spread = rng.uniform(-0.35, 0.35)
+        dx, dy = math.cos(a + spread), math.sin(a + spread)
+        marks.append(f'<circle cx="{x + dx * radius * step:.1f}" cy="{y + dy * radius * step:.1f}" '
+                     f'r="{radius * size:.1f}" fill="{MUD}" fill-opacity=".9"/>')
+    return "".join(marks)
+
+
+def dirt(seed, body, guard):
+    """Mud flung up by the wheels: splats on the lower body and the mudguards, a crust on the lower tyres.
+
+    Everything is clipped to the bicycle, so the mud lies on it and never in the air around it."""
     rng = random.Random(seed)
-    defs = (f'<defs><radialGradient id="mud"><stop offset=".55" stop-color="{MUD}" stop-opacity=".95"/>'
+    tyres = [Point(h).buffer(TYRE_OUTER).difference(Point(h).buffer(120)) for h in (FRONT_HUB, REAR_HUB)]
+    surface = unary_union([body.shape, guard.shape] + tyres)
+    defs = (f'<defs><radialGradient id="mud"><stop offset=".62" stop-color="{MUD}" stop-opacity=".96"/>'
             f'<stop offset="1" stop-color="{MUD}" stop-opacity="0"/></radialGradient>'
-            f'<radialGradient id="dust"><stop offset=".3" stop-color="{MUD_LIGHT}" stop-opacity=".75"/>'
-            f'<stop offset="1" stop-color="{MUD_LIGHT}" stop-opacity="0"/></radialGradient></defs>\n')
-    shapes, marks = [], []
-    for area, count, size in ((body.shape, 9, 15), (guard.shape, 7, 13)):
-        for centre in inside_points(rng, area, count, 18):
-            radius = size * rng.uniform(0.7, 1.3)
-            marks.append(f'<path d="{blob(rng, centre, radius)}" fill="url(#mud)"/>')
-            marks.append(f'<circle cx="{centre[0] + radius * 1.4:.1f}" cy="{centre[1] + radius * .6:.1f}" '
-                         f'r="{radius * .32:.1f}" fill="{MUD}" fill-opacity=".85"/>')
-            shapes.append(Point(centre).buffer(radius * 1.5))
-    if spots_on_tyres:
-        for hub in (FRONT_HUB, REAR_HUB):
-            for a in (70, 95, 120, 150, 35):
-                centre = (hub[0] + 140 * math.cos(math.radians(a)), hub[1] + 140 * math.sin(math.radians(a)))
-                radius = rng.uniform(16, 24)
-                marks.append(f'<path d="{blob(rng, centre, radius)}" fill="url(#dust)"/>')
-                shapes.append(Point(centre).buffer(radius * 1.4))
-    return svg(box_of(shapes, 4), defs + "".join(marks) + "\n")
+            f'<radialGradient id="crust"><stop offset=".6" stop-color="{MUD_LIGHT}" stop-opacity=".95"/>'
+            f'<stop offset="1" stop-color="{MUD_LIGHT}" stop-opacity="0"/></radialGradient>'
+            f'<clipPath id="on"><path d="{path_data(surface)}"/></clipPath></defs>\n')
+    marks = []
+    _, top, _, bottom = body.shape.bounds
+    lower = body.shape.intersection(Polygon([(-200, (top + bottom) / 2), (900, (top + bottom) / 2),
+                                             (900, 600), (-200, 600)]))
+    for centre in inside_points(rng, lower, 6, 16) + inside_points(rng, body.shape, 3, 16):
+        marks.append(splat(rng, centre, rng.uniform(13, 19), rng.uniform(-150, -30)))
+    for centre in inside_points(rng, guard.shape, 6, 14):
+        hub = FRONT_HUB if centre[0] < 330 else REAR_HUB
+        heading = math.degrees(math.atan2(centre[1] - hub[1], centre[0] - hub[0]))
+        marks.append(splat(rng, centre, rng.uniform(13, 18), heading + 180))
+    for hub in (FRONT_HUB, REAR_HUB):
+        for angle in range(28, 160, 16):
+            a = math.radians(angle + rng.uniform(-5, 5))
+            centre = (hub[0] + 142 * math.cos(a), hub[1] + 142 * math.sin(a))
+            marks.append(f'<path d="{blob(rng, centre, rng.uniform(15, 21))}" fill="url(#crust)"/>')
+    return svg(box_of([surface], 4), defs + '<g clip-path="url(#on)">' + "".join(marks) + "</g>\n")
 
 
 def inside_points(rng, area, count, inset):
@@ -365,7 +385,7 @@ def cruiser():
     guard = fenders((200, 340), (196, 338), 40, "#27c8c0")
     bar = cubic((180, 10), (176, -70), (214, -112), (262, -104))
     front = hardware([
-        metal([(170, 96), FRONT_HUB], 18),  # fork
+        metal([(170, 96), FRONT_HUB], 24),  # fork
         metal(bar + [(GRIPS[0] + 10, GRIPS[1] + 1)], 14),
         seat_post(along(CRANK, SADDLE, 0.66)),
         extra(drive_front() + hub_caps() + grip("#9d6bff"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
@@ -433,7 +453,7 @@ def bmx():
     plate = (f'<g transform="rotate(-10 178 -36)"><rect x="140" y="-72" width="76" height="70" rx="18" '
              f'fill="{CREAM}" stroke="{PLUM}" stroke-width="5"/>{star((176, -38), 24, "#ffd23f")}</g>\n')
     front = hardware([
-        metal([(190, 100), FRONT_HUB], 22),  # fork
+        metal([(190, 100), FRONT_HUB], 26),  # fork
         extra(plate, Polygon([(134, -80), (222, -80), (222, 4), (134, 4)])),
         metal([(200, 36), stem_top], 22),  # stem
         metal(bar, 16),
@@ -484,9 +504,10 @@ def mountain():
         Tube([along(CRANK, SADDLE, 0.62), REAR_HUB], 28),  # seat stay
     ]
     solids = [Point(CRANK).buffer(32), Point(REAR_HUB).buffer(17)]
-    zigzag = (f'<path d="M226 130l18 18 18-18 18 18" fill="none" stroke="{PLUM}" stroke-width="11"/>'
-              f'<path d="M226 130l18 18 18-18 18 18" fill="none" stroke="#ffd23f" stroke-width="5"/>\n')
-    body = Painted(tubes, colour, solids, details=zigzag)
+    peaks = (f'<g transform="translate(258 184)"><path d="M-24 12l16-26 9 12 8-10 15 24z" fill="{CREAM}" '
+             f'stroke="{PLUM}" stroke-width="4"/><path d="M-14-2l6-10 5 7" fill="none" stroke="#fff" '
+             f'stroke-width="3"/></g>\n')
+    body = Painted(tubes, colour, solids, details=peaks)
     guard = fenders((232, 304), (206, 292), 42, "#ffa630")
     bar = quad((222, -50), (250, -100), (GRIPS[0] + 10, GRIPS[1] + 1))
     front = hardware([
@@ -533,7 +554,7 @@ def racer():
     tops = [(222, -88), GRIPS]
     curl = [GRIPS] + quad((GRIPS[0] + 4, GRIPS[1]), (346, -102), (342, -58)) + quad((342, -58), (338, -26), (306, -32))
     front = hardware([
-        metal([(194, 90), FRONT_HUB], 16),  # fork
+        metal([(194, 90), FRONT_HUB], 20),  # fork
         metal([(208, 6), stem_top], 18),  # stem
         metal(tops, 14),
         metal(curl, 16, colour="#ffa630", shade="#e0861a"),  # taped drop
@@ -580,7 +601,7 @@ def folding():
                   f'fill="#ff5d9e" stroke="{PLUM}" stroke-width="5" transform="rotate(19 {seat_top[0]} '
                   f'{seat_top[1]})"/>\n')
     front = hardware([
-        metal([(180, 180), FRONT_HUB], 18),  # short fork
+        metal([(180, 180), FRONT_HUB], 24),  # short fork
         metal([(190, 124), column_top], 20),  # tall steering column
         metal([(column_top[0] - 4, column_top[1] - 6), (GRIPS[0] + 10, GRIPS[1] + 1)], 14),
         seat_post(along(CRANK, SADDLE, 0.4), 18),
