@@ -119,11 +119,12 @@ def svg(box, body):
 class Painted:
     """A paintable piece: the flat base picture and the outline, shade and gloss drawn over the paint."""
 
-    def __init__(self, tubes, colour, solids=(), details="", outline=OUTLINE):
+    def __init__(self, tubes, colour, solids=(), details="", covers=(), outline=OUTLINE):
         self.tubes = tubes
         self.colour = colour
         self.shape = unary_union([t.shape() for t in tubes] + list(solids)).buffer(0)
         self.details = details
+        self.covers = unary_union(list(covers)) if covers else Polygon()  # where opaque details hide the paint
         self.outline = outline
 
     def base(self):
@@ -337,9 +338,10 @@ class Model:
             (folder / name).write_text(text, encoding="utf-8")
         rng = random.Random(self.seed + 100)
         # Stains go where the paint shows: not under the chrome parts in front, nor the body over a mudguard.
-        covered = unary_union(self.front[1])
+        covered = unary_union(self.front[1] + [self.body.covers])
+        over_guard = unary_union(self.back[1] + [covered, self.body.shape.buffer(OUTLINE)])
         stains = (inside_points(rng, self.body.shape.difference(covered), 6, 14) +
-                  inside_points(rng, self.guard.shape.difference(covered.union(self.body.shape)), 3, 10))
+                  inside_points(rng, self.guard.shape.difference(over_guard), 3, 10))
         data = {"name": self.name, "barToy": [0, 0], "guard": [0, 0], "fenderTop": [0, 0]}
         data.update(self.extra)
         data["stains"] = [[round(x), round(y)] for x, y in stains]
@@ -381,7 +383,8 @@ def cruiser():
     ]
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     stickers = "".join(heart(low[i], size) for i, size in ((10, 0.8), (16, 1.0), (22, 0.8)))
-    body = Painted(tubes, colour, solids, details=stickers + headlight((150, 52)))
+    covers = [Point(low[i]).buffer(20) for i in (10, 16, 22)] + [Point(150, 52).buffer(32)]
+    body = Painted(tubes, colour, solids, details=stickers + headlight((150, 52)), covers=covers)
     guard = fenders((200, 340), (196, 338), 40, "#27c8c0")
     bar = cubic((180, 10), (176, -70), (214, -112), (262, -104))
     front = hardware([
@@ -442,7 +445,8 @@ def bmx():
     gusset = Polygon([(194, 62), (262, 102), (244, 150), (190, 130)])
     solids = [gusset, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     bolts = "".join(star(c, r, CREAM, a) for c, r, a in (((250, 156), 14, 8), ((300, 150), 11, -10)))
-    body = Painted(tubes, colour, solids, details=bolts)
+    covers = [Point(250, 156).buffer(20), Point(300, 150).buffer(18)]
+    body = Painted(tubes, colour, solids, details=bolts, covers=covers)
     guard = fenders((222, 300), (214, 300), 40, "#9d6bff")
     stem_top = (212, -24)
     bar = quad(stem_top, (240, -100), (GRIPS[0] + 10, GRIPS[1] + 1))
@@ -507,7 +511,7 @@ def mountain():
     peaks = (f'<g transform="translate(258 184)"><path d="M-24 12l16-26 9 12 8-10 15 24z" fill="{CREAM}" '
              f'stroke="{PLUM}" stroke-width="4"/><path d="M-14-2l6-10 5 7" fill="none" stroke="#fff" '
              f'stroke-width="3"/></g>\n')
-    body = Painted(tubes, colour, solids, details=peaks)
+    body = Painted(tubes, colour, solids, details=peaks, covers=[Point(258, 180).buffer(30)])
     guard = fenders((232, 304), (206, 292), 42, "#ffa630")
     bar = quad((222, -50), (250, -100), (GRIPS[0] + 10, GRIPS[1] + 1))
     front = hardware([
@@ -548,7 +552,8 @@ def racer():
     solids = [Point(CRANK).buffer(28), Point(REAR_HUB).buffer(15)]
     stripes = "".join(f'<path d="M{x} {y}l-10 24" stroke="{CREAM}" stroke-width="8"/>'
                       for x, y in ((300, 44), (320, 50), (340, 56)))
-    body = Painted(tubes, colour, solids, details=stripes + "\n")
+    covers = [LineString([(290, 44), (340, 80)]).buffer(20)]
+    body = Painted(tubes, colour, solids, details=stripes + "\n", covers=covers)
     guard = fenders((204, 336), (200, 336), 34, "#ffd23f")
     stem_top = (226, -80)
     tops = [(222, -88), GRIPS]
@@ -592,7 +597,8 @@ def folding():
         Tube([along(CRANK, SADDLE, 0.34), REAR_HUB], 28),  # seat stay
     ]
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    body = Painted(tubes, colour, solids, details=hinge(beam[12]))
+    joint = LineString([beam[12], (beam[12][0] + 46, beam[12][1] + 14)]).buffer(32)
+    body = Painted(tubes, colour, solids, details=hinge(beam[12]), covers=[joint])
     guard = fenders((212, 322), (208, 318), 40, "#ff5d9e")
     column_top = (214, -72)
     clamp = (f'<rect x="186" y="20" width="40" height="26" rx="8" fill="#ff5d9e" stroke="{PLUM}" '
