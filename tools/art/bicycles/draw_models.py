@@ -265,10 +265,13 @@ def dirt(seed, body, guard):
         heading = math.degrees(math.atan2(centre[1] - hub[1], centre[0] - hub[0]))
         marks.append(splat(rng, centre, rng.uniform(13, 18), heading + 180))
     for hub in (FRONT_HUB, REAR_HUB):
-        for angle in range(28, 160, 16):
-            a = math.radians(angle + rng.uniform(-5, 5))
-            centre = (hub[0] + 142 * math.cos(a), hub[1] + 142 * math.sin(a))
-            marks.append(f'<path d="{blob(rng, centre, rng.uniform(15, 21))}" fill="url(#crust)"/>')
+        # Overlapping lumps make one crust along the bottom of the tyre, thickest where it meets the ground.
+        for angle in range(32, 152, 8):
+            a = math.radians(angle + rng.uniform(-3, 3))
+            depth = 1 - abs(angle - 90) / 70
+            centre = (hub[0] + (146 - 6 * depth) * math.cos(a), hub[1] + (146 - 6 * depth) * math.sin(a))
+            radius = rng.uniform(14, 18) + 8 * depth
+            marks.append(f'<path d="{blob(rng, centre, radius)}" fill="url(#crust)"/>')
     return svg(box_of([surface], 4), defs + '<g clip-path="url(#on)">' + "".join(marks) + "</g>\n")
 
 
