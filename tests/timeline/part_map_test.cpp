@@ -106,9 +106,8 @@ TEST_F(PartMapTest, EachModelShowsItsPartsOnItsOwnPartClips) {
     }
 }
 
-TEST_F(PartMapTest, ThePaintedLayersOfTheSlotGoOnTopOfWhatTheLayersHold) {
+TEST_F(PartMapTest, EachScreensBicycleGetsThePaintedLayersOfTheSlot) {
     choose(3);
-    putBicycle();
     goToStep(6);
     ASSERT_EQ(paintedLayers(BODY_LAYER), 1);
     auto& body = main().child<Sprite>("pet").child<Sprite>(BODY_LAYER);
@@ -116,10 +115,10 @@ TEST_F(PartMapTest, ThePaintedLayersOfTheSlotGoOnTopOfWhatTheLayersHold) {
     EXPECT_EQ(paintedLayers(FENDER_LAYER), 0) << "a slot without a fender layer adds none";
 
     goToStep(7);
-    EXPECT_EQ(paintedLayers(BODY_LAYER), 2) << "each screen adds its copy";
+    EXPECT_EQ(paintedLayers(BODY_LAYER), 1) << "the next screen's bicycle gets its own copy";
 
     goToStep(15);
-    EXPECT_EQ(paintedLayers(BODY_LAYER), 2) << "the paint screen sets the parts only";
+    EXPECT_EQ(paintedLayers(BODY_LAYER), 0) << "the paint screen sets the parts only";
     EXPECT_EQ(frameOf("p1"), 2);
 }
 
