@@ -70,21 +70,23 @@ def chopper():
         Tube([CRANK, REAR_HUB], 28),  # chain stay
         Tube([along(CRANK, SADDLE, 0.66), REAR_HUB], 26),  # seat stay
     ]
-    tank = ellipse((312, 54), 74, 38, 14)
+    tank = ellipse((318, 52), 88, 44, 12)
     solids = [tank, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    tank_gloss = (f'<path d="M262 30q30-18 74-6" fill="none" stroke="#fff" stroke-opacity=".85" '
-                  f'stroke-width="7"/><path d="M356 34q8 3 12 8" fill="none" stroke="#fff" '
-                  f'stroke-opacity=".85" stroke-width="6"/>\n')
-    stickers = tank_gloss + flames((300, 60), 0.62, 14) + flames((236, 200), 0.36, 66)
-    covers = [ellipse((310, 58), 60, 24, 14), Point(236, 204).buffer(26)]
+    tank_gloss = (f'<path d="M256 22q36-22 86-8" fill="none" stroke="#fff" stroke-opacity=".85" '
+                  f'stroke-width="8"/><path d="M362 22q10 4 14 10" fill="none" stroke="#fff" '
+                  f'stroke-opacity=".85" stroke-width="7"/>\n')
+    stickers = tank_gloss + flames((304, 60), 0.78, 12) + flames((236, 204), 0.4, 66)
+    covers = [ellipse((318, 60), 76, 30, 12), Point(236, 208).buffer(28)]
     body = Painted(tubes, colour, solids, details=stickers, covers=covers)
     guard = fenders((206, 300), (198, 330), 42, "#ff5d9e")
     # Ape-hanger: up from the stem in a tall rise, then back to the grips.
     bar = cubic((246, 14), (236, -60), (236, -126), (262, -110)) + [(GRIPS[0] + 12, GRIPS[1] + 2)]
     fork_top = along(head_bottom, head_top, 0.25)
     # The sissy bar rises from the rear hub behind the seat and loops over.
-    sissy = cubic(REAR_HUB, (566, 160), (552, 20), (548, -30)) + cubic((548, -30), (544, -96), (490, -90),
-                                                                      (500, -36))[1:]
+    sissy = cubic(REAR_HUB, (566, 160), (556, 20), (554, -40)) + cubic((554, -40), (552, -110), (500, -106),
+                                                                      (504, -40))[1:]
+    pad = (f'<rect x="506" y="-96" width="46" height="58" rx="20" fill="#ff5d9e" stroke="{PLUM}" '
+           f'stroke-width="5"/><path d="M516-84q6-4 14-4" fill="none" stroke="#ffd3e6" stroke-width="5"/>\n')
     front = hardware([
         metal([fork_top, FRONT_HUB], 26),  # the long raked fork
         metal([along(fork_top, FRONT_HUB, 0.1), along(fork_top, FRONT_HUB, 0.16)], 40),  # fork crown
@@ -95,8 +97,9 @@ def chopper():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back_svg, back_shapes = back_drive()
-    back = (chrome(sissy, 14) + back_svg, back_shapes + [chrome_shape(sissy, 14)])
-    return Model(6, "chopper", body, guard, back, front, back[1] + front[1], seed=66)
+    back = (chrome(sissy, 16) + pad + back_svg, back_shapes + [chrome_shape(sissy, 16)])
+    # The mudguard decoration moves back, clear of the sissy bar.
+    return Model(6, "chopper", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [26, 6]}, seed=66)
 
 
 # ---- 07 cargo bike -----------------------------------------------------------------------------------------
@@ -128,7 +131,7 @@ def cargo():
     covers = [Polygon([(box_left + 10, box_top + 10), (box_right - 12, box_top + 10),
                        (box_right - 12, box_bottom - 12), (box_left + 10, box_bottom - 12)])]
     body = Painted(tubes, colour, solids, details=slats + "\n", covers=covers)
-    guard = fenders((214, 330), (200, 336), 44, "#27c8c0")
+    guard = fenders((214, 330), (200, 334), 44, "#27c8c0")
     bar = quad((214, -30), (230, -104), (GRIPS[0] + 10, GRIPS[1] + 1))
     front = hardware([
         metal([(194, 100), FRONT_HUB], 26),  # fork
@@ -168,7 +171,7 @@ def roadster():
              f'{star((197, 54), 10, "#ffa630")}')
     covers = [Point(197, 54).buffer(22)]
     body = Painted(tubes, colour, solids, details=pins + badge + "\n", covers=covers)
-    guard = fenders((196, 338), (192, 342), 44, CREAM)
+    guard = fenders((205, 334), (198, 334), 44, CREAM)
     bar = cubic((216, -40), (226, -110), (300, -120), (GRIPS[0] + 14, GRIPS[1] + 4))
     stays = "".join(chrome(arc(hub, 112, a0, a1, 12), 8) for hub, a0, a1 in
                     ((FRONT_HUB, 300, 330), (REAR_HUB, 210, 240)))
@@ -202,7 +205,9 @@ def roadster():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    return Model(8, "roadster", body, guard, back, front, back[1] + front[1], seed=88)
+    # The mudguard decoration moves back, clear of the rack.
+    return Model(8, "roadster", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [56, 19]},
+                 seed=88)
 
 
 # ---- 09 trainer with stabilisers ---------------------------------------------------------------------------
@@ -356,7 +361,9 @@ def rocket():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    return Model(10, "rocket", body, guard, back, front, back[1] + front[1], seed=1010)
+    # The mudguard decoration moves back, clear of the flame.
+    return Model(10, "rocket", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [50, 16]},
+                 seed=1010)
 
 
 MODELS = [chopper, cargo, roadster, trainer, rocket]
