@@ -8,9 +8,10 @@ import math
 
 from shapely import affinity
 from shapely.geometry import LineString, Point, Polygon
+from shapely.ops import unary_union
 
 from draw_models import (CHROME, path_data, CHROME_SHADE, CRANK, CREAM, FAR_PEDAL, FRONT_HUB, GRIPS, PLUM, REAR_HUB,
-                         SADDLE, TYRE, Model, Painted, Tube, along, arc, bolt, chrome, chrome_shape, cubic,
+                         SADDLE, TYRE, Model, Painted, Tube, along, bolt, chrome, chrome_shape, cubic,
                          drive_back, drive_front, extra, fenders, grip, hardware, hub_caps, line_data, metal,
                          quad, seat_post, star)
 
@@ -27,17 +28,6 @@ def back_drive():
 def ellipse(centre, rx, ry, angle=0):
     shape = affinity.scale(Point(centre).buffer(1, resolution=32), rx, ry)
     return affinity.rotate(shape, angle, origin=centre)
-
-
-def smooth_path(points):
-    """A closed path through the midpoints of the points, with the points as curve handles."""
-    n = len(points)
-    mid = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
-           for i in range(n)]
-    d = f"M{mid[-1][0]:.1f} {mid[-1][1]:.1f}"
-    for i in range(n):
-        d += f"Q{points[i][0]:.1f} {points[i][1]:.1f} {mid[i][0]:.1f} {mid[i][1]:.1f}"
-    return d + "Z"
 
 
 # ---- 06 chopper --------------------------------------------------------------------------------------------
@@ -72,9 +62,9 @@ def chopper():
     ]
     tank = ellipse((318, 52), 88, 44, 12)
     solids = [tank, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    tank_gloss = (f'<path d="M256 22q36-22 86-8" fill="none" stroke="#fff" stroke-opacity=".85" '
-                  f'stroke-width="8"/><path d="M362 22q10 4 14 10" fill="none" stroke="#fff" '
-                  f'stroke-opacity=".85" stroke-width="7"/>\n')
+    tank_gloss = ('<path d="M256 22q36-22 86-8" fill="none" stroke="#fff" stroke-opacity=".85" '
+                  'stroke-width="8"/><path d="M362 22q10 4 14 10" fill="none" stroke="#fff" '
+                  'stroke-opacity=".85" stroke-width="7"/>\n')
     stickers = tank_gloss + flames((304, 60), 0.78, 12) + flames((236, 204), 0.4, 66)
     covers = [ellipse((318, 60), 76, 30, 12), Point(236, 208).buffer(28)]
     body = Painted(tubes, colour, solids, details=stickers, covers=covers)
@@ -173,13 +163,11 @@ def roadster():
     body = Painted(tubes, colour, solids, details=pins + badge + "\n", covers=covers)
     guard = fenders((205, 334), (198, 334), 44, CREAM)
     bar = cubic((216, -40), (226, -110), (300, -120), (GRIPS[0] + 14, GRIPS[1] + 4))
-    stays = "".join(chrome(arc(hub, 112, a0, a1, 12), 8) for hub, a0, a1 in
-                    ((FRONT_HUB, 300, 330), (REAR_HUB, 210, 240)))
-    stay_lines = [chrome_shape([FRONT_HUB, (85 + 169 * math.cos(math.radians(a)),
-                                             295 + 169 * math.sin(math.radians(a)))], 8) for a in (210, 320)]
-    fender_stays = (chrome([FRONT_HUB, (85 + 150 * math.cos(math.radians(320)), 295 + 150 * math.sin(math.radians(320)))], 8)
-                    + chrome([FRONT_HUB, (85 + 150 * math.cos(math.radians(215)), 295 + 150 * math.sin(math.radians(215)))], 8)
-                    + chrome([REAR_HUB, (575 + 150 * math.cos(math.radians(325)), 295 + 150 * math.sin(math.radians(325)))], 8))
+    # Chrome stays from the hubs out to the mudguards.
+    stay_ends = [(hub, (hub[0] + 150 * math.cos(math.radians(a)), hub[1] + 150 * math.sin(math.radians(a))))
+                 for hub, a in ((FRONT_HUB, 320), (FRONT_HUB, 215), (REAR_HUB, 325))]
+    fender_stays = "".join(chrome(list(ends), 8) for ends in stay_ends)
+    stay_lines = [chrome_shape(list(ends), 8) for ends in stay_ends]
     lamp = (f'<path d="M172 18h24v16h-24z" fill="{CHROME_SHADE}" stroke="{PLUM}" stroke-width="4"/>'
             f'<path d="M168 2a26 26 0 1 0 0 48z" fill="{CHROME}" stroke="{PLUM}" stroke-width="5"/>'
             f'<ellipse cx="150" cy="26" rx="12" ry="22" fill="#ffd23f" stroke="{PLUM}" stroke-width="5"/>'
@@ -226,13 +214,8 @@ def stabiliser(hub, near):
              f'stroke="#ffd23f" stroke-width="5"/>'
              f'<path d="M{x - 30} {y - 16}a34 34 0 0 1 20-18" fill="none" stroke="#9186ad" stroke-width="5"/>'
              f'{bolt((x, y), 9, "#ff5d9e")}</g>\n')
-    shape = unary(LineString(arm).buffer(14), Point(hub).buffer(STABILISER_R + 4))
+    shape = unary_union([LineString(arm).buffer(14), Point(hub).buffer(STABILISER_R + 4)])
     return chrome(arm, 12) + wheel, shape
-
-
-def unary(*shapes):
-    from shapely.ops import unary_union
-    return unary_union(list(shapes))
 
 
 def smiley(centre, radius):
