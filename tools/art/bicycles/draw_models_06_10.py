@@ -73,13 +73,12 @@ def chopper():
     bar = cubic((246, 14), (236, -60), (236, -126), (262, -110)) + [(GRIPS[0] + 12, GRIPS[1] + 2)]
     fork_top = along(head_bottom, head_top, 0.25)
     # The sissy bar rises from the rear hub behind the seat and loops over.
-    sissy = cubic(REAR_HUB, (566, 160), (556, 20), (554, -40)) + cubic((554, -40), (552, -110), (500, -106),
-                                                                      (504, -40))[1:]
-    pad = (f'<rect x="506" y="-96" width="46" height="58" rx="20" fill="#ff5d9e" stroke="{PLUM}" '
-           f'stroke-width="5"/><path d="M516-84q6-4 14-4" fill="none" stroke="#ffd3e6" stroke-width="5"/>\n')
+    sissy = cubic(REAR_HUB, (566, 160), (560, 30), (560, -30)) + cubic((560, -30), (560, -100), (480, -100),
+                                                                      (482, -30))[1:] + [(490, 10)]
+    brace = [(484, -20), (558, -20)]
     front = hardware([
         metal([fork_top, FRONT_HUB], 26),  # the long raked fork
-        metal([along(fork_top, FRONT_HUB, 0.1), along(fork_top, FRONT_HUB, 0.16)], 40),  # fork crown
+        metal([along(fork_top, FRONT_HUB, 0.1), along(fork_top, FRONT_HUB, 0.13)], 32),  # fork crown
         metal([(head_top[0] + 2, head_top[1] - 4), (248, 8)], 26),  # top of the steerer
         metal(bar, 15),
         seat_post(along(CRANK, SADDLE, 0.68), 16),
@@ -87,7 +86,7 @@ def chopper():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back_svg, back_shapes = back_drive()
-    back = (chrome(sissy, 16) + pad + back_svg, back_shapes + [chrome_shape(sissy, 16)])
+    back = (chrome(brace, 10) + chrome(sissy, 16) + back_svg, back_shapes + [chrome_shape(sissy, 16)])
     # The mudguard decoration moves back, clear of the sissy bar.
     return Model(6, "chopper", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [26, 6]}, seed=66)
 
@@ -98,7 +97,7 @@ def cargo():
     """07: a cargo bike with a long open box frame over the front wheel, below the basket."""
     colour = "#ffa630"
     seat_top = along(CRANK, SADDLE, 0.72)
-    box_top, box_bottom, box_left, box_right = 74, 132, -62, 196
+    box_top, box_bottom, box_left, box_right = 72, 146, -62, 196
     tubes = [
         Tube([(206, 10), (190, 120)], 50),  # head tube
         Tube([(202, 36), seat_top], 36),  # top tube
@@ -114,10 +113,11 @@ def cargo():
     ]
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     # Cream slats fill the box; a parcel with a star peeks out of it.
-    slats = "".join(f'<rect x="{x}" y="{box_top + 12}" width="34" height="{box_bottom - box_top - 24}" rx="6" '
+    slats = "".join(f'<rect x="{x}" y="{box_top + 14}" width="46" height="{box_bottom - box_top - 28}" rx="8" '
                     f'fill="{CREAM}" stroke="{PLUM}" stroke-width="4"/>'
-                    f'<path d="M{x + 8} {box_top + 20}v{box_bottom - box_top - 44}" stroke="#fff" '
-                    f'stroke-width="4"/>' for x in range(box_left + 16, box_right - 30, 44))
+                    f'<path d="M{x + 10} {box_top + 24}v{box_bottom - box_top - 52}" stroke="#fff" '
+                    f'stroke-width="5"/><path d="M{x + 40} {box_top + 24}v{box_bottom - box_top - 48}" '
+                    f'stroke="#f0dcc0" stroke-width="5"/>' for x in range(box_left + 16, box_right - 40, 58))
     covers = [Polygon([(box_left + 10, box_top + 10), (box_right - 12, box_top + 10),
                        (box_right - 12, box_bottom - 12), (box_left + 10, box_bottom - 12)])]
     body = Painted(tubes, colour, solids, details=slats + "\n", covers=covers)
@@ -128,8 +128,6 @@ def cargo():
         metal([(206, 12), (214, -30)], 22),  # stem
         metal(bar, 15),
         seat_post(along(CRANK, SADDLE, 0.68), 18),
-        # A sturdy kickstand folded along the chain stay.
-        metal([(392, 312), (470, 344)], 12, colour="#7a6c99", shade="#62557f"),
         extra(drive_front("#27c8c0", "#ffd23f") + hub_caps("#ffd23f") + grip("#27c8c0"),
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
