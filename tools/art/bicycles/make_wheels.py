@@ -20,6 +20,7 @@ TYRE_IN, TYRE_OUT = 118, 158
 TYRE_MID = (TYRE_IN + TYRE_OUT) / 2
 PUMP_FRAMES = 100
 TUBE_FRAMES = 30
+TUBE_ANGLE = 115     # the tube comes out at the lower back of the rear wheel, clear of mudguard and frame
 ICON_SIZE = 110
 
 PLUM = "#43295c"
@@ -120,12 +121,12 @@ def w_classic():
 
 
 def w_crossed():
-    d = ""
+    laced = {PINK: "", TEAL: ""}
     for i in range(24):
         a = 360 * i / 24
-        for side in (-1, 1):
-            d += f"M{pts([polar(15, a), polar(100, a + side * 38)])}"
-    return (f'<path d="{d}" fill="none" stroke="#8792b5" stroke-width="2.5"/>' + rim(TEAL) +
+        for side, colour in ((-1, PINK), (1, TEAL)):
+            laced[colour] += f"M{pts([polar(15, a), polar(100, a + side * 38)])}"
+    return ("".join(f'<path d="{d}" fill="none" stroke="{c}" stroke-width="3.5"/>' for c, d in laced.items()) + rim(TEAL) +
             circle(30, "none", TEAL, 6) + hub())
 
 
@@ -520,10 +521,10 @@ def flat_outline(ro, sag):
     """The outer edge of a tyre of radius ro whose lower part sags out to a flat patch on the ground."""
     p = []
     for i in range(0, 360, 4):
-        from_bottom = math.radians(min(abs(i - 180), 360 - abs(i - 180)))
-        bulge = max(0.0, math.cos(from_bottom * 1.6)) ** 1.5 * sag
+        from_bottom = min(abs(i - 180), 360 - abs(i - 180))
+        bulge = math.cos(math.radians(from_bottom * 1.5)) ** 2 * sag if from_bottom < 60 else 0.0
         x, y = polar(ro + bulge, i)
-        p.append((x * (1 + bulge / 260), min(y, TYRE_OUT)))
+        p.append((x * (1 + bulge / 300), min(y, TYRE_OUT)))
     return p
 
 
@@ -537,14 +538,14 @@ def pump_stage(design, ro, sag):
             arc((TYRE_IN + ro) / 2, 285, 325, WHITE, 4, ' opacity=".35"'))
 
 
-PUMP_STAGES = [(130, 24), (136, 18), (142, 12), (148, 6), (153, 2)]  # outer radius, sag at the ground
+PUMP_STAGES = [(128, 44), (132, 36), (136, 29), (140, 22), (144, 16), (148, 10), (152, 5)]  # outer radius, sag
 
 
 def tube_picture(t):
-    """The inner tube pulled out of the rear tyre at the top, by a share t (0..1) of its reach."""
-    lift = 8 + 92 * t
-    half = 20 + 40 * t
-    a0, a1 = -half, half
+    """The inner tube pulled out of the rear tyre at its back, by a share t (0..1) of its reach."""
+    lift = 4 + 66 * t
+    half = 10 + 26 * t
+    a0, a1 = TUBE_ANGLE - half, TUBE_ANGLE + half
     p = []
     for i in range(41):
         a = a0 + (a1 - a0) * i / 40
@@ -552,7 +553,7 @@ def tube_picture(t):
         p.append(polar(TYRE_MID - 6 + lift * bow, a - 8 * t * math.sin(2 * math.pi * i / 40)))
     d = f"M{pts(p)}"
     top = p[20]
-    valve = (f'<g transform="translate({f(top[0])} {f(top[1])}) rotate({f(-10*t)})">'
+    valve = (f'<g transform="translate({f(top[0])} {f(top[1])}) rotate({f(TUBE_ANGLE - 10*t)})">'
              f'<rect x="-6" y="-26" width="12" height="26" rx="3" fill="{CHROME}" stroke="{PLUM}" stroke-width="4"/>'
              f'<rect x="-8" y="-32" width="16" height="10" rx="3" fill="{YELLOW}" stroke="{PLUM}" stroke-width="4"/></g>')
     return (f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="22"/><path d="{d}" fill="none" stroke="#ff6f91" stroke-width="13"/>'
@@ -596,7 +597,7 @@ def write_tyres():
 
 
 def pump_clip(n, design):
-    """Frames 1..100: five ever fuller rings, then the finished tyre from frame 85 on."""
+    """Frames 1..100: ever fuller rings, over which the finished tyre fades in from frame 72 to 92."""
     pictures = []
     for s, (ro, sag) in enumerate(PUMP_STAGES, 1):
         rel = f"pump/tyre-{n:02}-{s}.svg"
@@ -604,8 +605,11 @@ def pump_clip(n, design):
         pictures.append(rel)
     full = f"pump/tyre-{n:02}-full.svg"
     write(WHEELS / full, view_around(TYRE_OUT, [(0, 0)]), f'<g fill="none">{design.draw()}</g>')
-    frames = [pictures[min(len(pictures) - 1, (i * len(pictures)) // 85)] if i < 85 else full for i in range(PUMP_FRAMES)]
-    return {"frames": PUMP_FRAMES, "stops": "all", "layers": [{"pictures": frames, "x": REAR_HUB[0], "y": REAR_HUB[1]}]}
+    frames = [pictures[min(len(pictures) - 1, (i * len(pictures)) // 80)] for i in range(PUMP_FRAMES)]
+    fade = [{"frame": 1, "alpha": 0}, {"frame": 72, "alpha": 0, "ease": "out"}, {"frame": 92, "alpha": 1}]
+    return {"frames": PUMP_FRAMES, "stops": "all", "layers": [
+        {"pictures": frames, "x": REAR_HUB[0], "y": REAR_HUB[1]},
+        {"picture": full, "x": REAR_HUB[0], "y": REAR_HUB[1], "keys": fade}]}
 
 
 def write_clips():
@@ -625,7 +629,7 @@ def write_clips():
         t = i / (TUBE_FRAMES - 1)
         t = 1 - (1 - t) ** 2 * (1 - 2.2 * t) if t < 1 else 1.0  # eased out with a little overshoot
         rel = f"tube/tube-{i + 1:02}.svg"
-        write(WHEELS / rel, "-150 -270 300 170", tube_picture(t))
+        write(WHEELS / rel, "40 -110 240 270", tube_picture(t))
         tubes.append(rel)
     clips["BicycleTube"] = {"note": "The inner tube pulled out of the rear tyre: inside at frame 1, out at frame 30.",
                             "frames": TUBE_FRAMES, "stops": "all",
