@@ -390,8 +390,8 @@ def t_chevron():
 
 
 def t_studs():
-    stud = circle(5.5, CHROME, PLUM, 2.5) + circle(1.8, WHITE, cx=-1.5, cy=-1.5)
-    return around(30, 147, stud) + around(30, 130, stud, 6)
+    stud = circle(7, CHROME, PLUM, 3) + circle(2.4, WHITE, cx=-2, cy=-2)
+    return around(22, 146, stud) + around(22, 130, stud, 360 / 44)
 
 
 def t_glitter():
@@ -448,8 +448,8 @@ def t_flowers():
 
 
 def t_tractor():
-    lug = poly([(-14, 12), (-4, 12), (8, -12), (-2, -12)], "#8a7cb0", PLUM, 3)
-    lug2 = poly([(14, 12), (4, 12), (-8, -12), (2, -12)], "#8a7cb0", PLUM, 3)
+    lug = poly([(-18, 13), (-3, 13), (12, -13), (-3, -13)], "#8a7cb0", PLUM, 3)
+    lug2 = poly([(18, 13), (3, 13), (-12, -13), (3, -13)], "#8a7cb0", PLUM, 3)
     return around(12, TYRE_MID, lug) + around(12, TYRE_MID, lug2, 15)
 
 
