@@ -101,12 +101,13 @@ def write_standins():
 
 
 def numbered_files(folder):
-    """Maps the leading number of each SVG file name in the folder to its path; the first in order wins."""
+    """Maps the number of each SVG file named "07.svg", "07-bell.svg", "item-07.svg", "wheel-07.svg" or
+    "tyre-07.svg" in the folder to its path; the first in order wins. Icons and single wheels are not frames."""
     found = {}
     if not folder.is_dir():
         return found
     for path in sorted(folder.glob("*.svg")):
-        match = re.match(r"0*(\d+)", path.stem)
+        match = re.fullmatch(r"(?:item-|wheel-|tyre-)?0*(\d+)(?:-.*)?", path.stem)
         if match and int(match.group(1)) not in found:
             found[int(match.group(1))] = relative(path)
     return found
