@@ -245,14 +245,20 @@ def ear(svg, look, cx, cy):
     svg.add(path(f"M{cx - 2} {cy - 7}q7 6 0 13", stroke=look.skin_line, width=3.5))
 
 
-def head_and_face(svg, look, scale, lift=0):
+def turned(look):
+    """Moves the standing face onto the riding head, turned a little towards the way the bicycle goes."""
+    cx, cy = HEAD
+    scale, lift = look.face_scale, look.face_lift
+    return (f'<g transform="translate({cx - 24} {cy + lift}) scale({fmt(scale * 0.8)} {fmt(scale)}) '
+            f'translate(0 {-look.head_y})">')
+
+
+def head_and_face(svg, look):
     """The head turned a little towards the viewer: the standing face, narrowed on its far side."""
     cx, cy = HEAD
     d = ellipse_d(cx, cy, *HEAD_R)
     clip = toy(svg, d, look.skin, look.skin_shade, shift=(-10, -9))
-    turn = (f'<g transform="translate({cx - 24} {cy + lift}) scale({fmt(scale * 0.8)} {fmt(scale)}) '
-            f'translate(0 {-look.head_y})">')
-    svg.add(f'<g clip-path="url(#{clip})">' + turn)
+    svg.add(f'<g clip-path="url(#{clip})">' + turned(look))
     ch.face(svg, look)
     svg.add("</g></g>")
     svg.add(path(d, stroke=PLUM, width=LINE))
@@ -273,7 +279,7 @@ def girl_head(svg, look):
     back = smooth([(cx + 10, cy - 70), (cx + 70, cy - 50), (cx + 88, cy + 10), (cx + 64, cy + 52),
                    (cx + 30, cy + 20), (cx + 16, cy - 30)])
     toy(svg, back, look.hair, look.hair_shade, shift=(-8, -8))
-    head_and_face(svg, look, 0.85, lift=8)
+    head_and_face(svg, look)
     bangs = (f"M{cx - 80} {cy - 22}Q{cx - 70} {cy - 6} {cx - 56} {cy - 18}Q{cx - 44} {cy - 2} {cx - 28} {cy - 18}"
              f"Q{cx - 16} {cy - 2} {cx} {cy - 20}Q{cx + 12} {cy - 6} {cx + 30} {cy - 22}L{cx + 30} {cy - 44}"
              f"L{cx - 80} {cy - 44}Z")
@@ -307,7 +313,7 @@ def boy_head(svg, look):
     for dx, dy, r in ((60, -40, 18), (80, -24, 17), (86, -2, 15), (74, 22, 13)):
         toy(svg, ellipse_d(cx + dx, cy + dy, r, r), look.hair, look.hair_shade, shift=(-4, -4), line=4.5,
             highlight=gloss(f"M{cx + dx - 6} {cy + dy - 5}q3-4 7-4", width=3, colour=look.hair_hi, opacity=1))
-    head_and_face(svg, look, 0.82, lift=-2)
+    head_and_face(svg, look)
     for dx, dy, r in ((62, -26, 13), (30, -34, 12)):
         toy(svg, ellipse_d(cx + dx, cy + dy, r, r), look.hair, look.hair_shade, shift=(-4, -4), line=4.5)
     boy_cap(svg, cx, cy)
@@ -346,11 +352,11 @@ def rider_look(look, **more):
     return ch.Look(**{**look.__dict__, **more})
 
 
-GIRL = rider_look(ch.GIRL, glove_shade=None)
-BOY = rider_look(ch.BOY, glove_shade=ORANGE_SHADE)
+GIRL = rider_look(ch.GIRL, glove_shade=None, face_scale=0.85, face_lift=8, blinks=[50, 130], loop=180)
+BOY = rider_look(ch.BOY, glove_shade=ORANGE_SHADE, face_scale=0.82, face_lift=-2, blinks=[34, 112, 180], loop=210)
 FAR_SHOULDER = (SHOULDER[0] - 10, SHOULDER[1] - 8)
 FAR_GRIP = (GRIPS[0] - 6, GRIPS[1] - 6)
-BACK_BOUNDS = (230, -210, 290, 480)
+BACK_BOUNDS = (230, -210, 290, 530)
 FRONT_BOUNDS = (224, -410, 320, 740)
 
 
@@ -404,6 +410,40 @@ def boy_front(look, name):
     svg.write(name)
 
 
+class Captured(ch.Svg):
+    """Keeps a picture of the character screen's generator instead of writing it."""
+
+    last = None
+
+    def write(self, name):
+        Captured.last = self
+
+
+def lids(look, name, shut):
+    """The standing character's eyelids, moved onto the riding face, so that the riders blink like them."""
+    standing, ch.Svg = ch.Svg, Captured
+    try:
+        ch.eyelids(look, name, shut)
+    finally:
+        ch.Svg = standing
+    svg = Picture(FRONT_BOUNDS)
+    svg.defs.extend(Captured.last.defs)
+    svg.add(turned(look), *Captured.last.body, "</g>")
+    svg.write(name)
+
+
+def blink_clip(stem, look):
+    blinks = look.blinks
+    return {
+        "note": f"Made by tools/art/riders/make_riders.py. Blinks on frames {', '.join(map(str, blinks))}.",
+        "frames": look.loop,
+        "layers": [
+            {"picture": f"{stem}-lids-half.svg", "spans": [s for b in blinks for s in ([b, b], [b + 3, b + 3])]},
+            {"picture": f"{stem}-lids-shut.svg", "spans": [[b + 1, b + 2] for b in blinks]},
+        ],
+    }
+
+
 # Where the road's obstacles are tested: tyre bottoms and ends of the bicycle, and the top of each rider's head
 # (her helmet, his cap's button).
 TYRE_POINTS = [("a1", (85, 450)), ("a2", (575, 450)), ("a3", (-70, 295)), ("a5", (730, 295))]
@@ -430,9 +470,13 @@ def clips():
                 {"pictures": ["girl-back.svg", "boy-back.svg"]},
                 {"name": "pet", "clip": "Bicycle"},
                 {"pictures": ["girl-front.svg", "boy-front.svg"]},
+                {"clip": "ridersGirlBlink", "from": 1, "to": 1},
+                {"clip": "ridersBoyBlink", "from": 2, "to": 2},
                 *checks,
             ],
         },
+        "ridersGirlBlink": blink_clip("girl", GIRL),
+        "ridersBoyBlink": blink_clip("boy", BOY),
     }
     (OUT / "riders.clips.json").write_text(json.dumps(library, indent=1, ensure_ascii=False) + "\n")
 
@@ -443,6 +487,9 @@ def main():
     girl_front(GIRL, "girl-front.svg")
     back_picture(BOY, "boy-back.svg")
     boy_front(BOY, "boy-front.svg")
+    for stem, look in (("girl", GIRL), ("boy", BOY)):
+        lids(look, f"{stem}-lids-half.svg", shut=False)
+        lids(look, f"{stem}-lids-shut.svg", shut=True)
     clips()
 
 
