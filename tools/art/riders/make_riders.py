@@ -52,6 +52,8 @@ LEG_W, ARM_W = 50, 32
 
 
 class Picture(ch.Svg):
+    """A picture of this folder: the same drawing as the character screen's, written beside the riders."""
+
     def write(self, name):
         x, y, w, h = self.bounds
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" '
@@ -81,19 +83,25 @@ def lerp(a, b, t):
     return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
 
 
-def smooth(points, closed=True):
-    """A smooth path through the points (Catmull-Rom turned into cubic pieces)."""
+def smooth(points):
+    """A closed smooth path through the points (Catmull-Rom turned into cubic pieces)."""
     n = len(points)
-    p = points + points[:3] if closed else [points[0]] + points + [points[-1]]
     d = f"M{fmt(float(points[0][0]))} {fmt(float(points[0][1]))}"
-    pieces = n if closed else n - 1
-    for i in range(pieces):
-        p0, p1, p2, p3 = (p[i - 1 if closed else i], p[i if closed else i + 1],
-                          p[i + 1 if closed else i + 2], p[i + 2 if closed else i + 3])
+    for i in range(n):
+        p0, p1, p2, p3 = (points[(i + k) % n] for k in (-1, 0, 1, 2))
         c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
         d += "C" + " ".join(f"{fmt(float(x))} {fmt(float(y))}" for x, y in (c1, c2, p2))
-    return d + ("Z" if closed else "")
+    return d + "Z"
+
+
+def band(svg, centre, start, end, width, colour, line):
+    """A straight line across a limb that runs from start to end, through centre, as wide as the limb."""
+    nx, ny = end[1] - start[1], start[0] - end[0]
+    k = (width / 2) / math.hypot(nx, ny)
+    x, y = centre
+    svg.add(path(f"M{fmt(x - nx * k)} {fmt(y - ny * k)}L{fmt(x + nx * k)} {fmt(y + ny * k)}", stroke=colour,
+                 width=line))
 
 
 def mix(colour, other, amount):
@@ -136,7 +144,6 @@ def shoe(svg, look, tread):
     toy(svg, sole, "#ffffff", "#dfe6f5", shift=(-5, -2), line=4.5)
     for dx in (-4, 10):
         svg.add(path(f"M{fmt(x + dx)} {fmt(sole_y - 38)}l-6 14", stroke="#ffffff", width=3.5))
-    return (x + 22, sole_y - 34)
 
 
 def leg(svg, look, sign):
@@ -147,14 +154,8 @@ def leg(svg, look, sign):
     capsule(svg, [HIP, knee, ankle], look.skin, LEG_W)
     sock_top = lerp(ankle, knee, 0.3)
     capsule(svg, [sock_top, ankle], look.sock, LEG_W - 2, line=0)
-    nx, ny = knee[1] - ankle[1], ankle[0] - knee[0]
-    norm = math.hypot(nx, ny)
-    half = (LEG_W / 2) / norm
-    a, b = (sock_top[0] - nx * half, sock_top[1] - ny * half), (sock_top[0] + nx * half, sock_top[1] + ny * half)
-    svg.add(path(f"M{fmt(a[0])} {fmt(a[1])}L{fmt(b[0])} {fmt(b[1])}", stroke=PLUM, width=3.5))
-    s2 = lerp(sock_top, ankle, 0.28)
-    a2, b2 = (s2[0] - nx * half * 0.92, s2[1] - ny * half * 0.92), (s2[0] + nx * half * 0.92, s2[1] + ny * half * 0.92)
-    svg.add(path(f"M{fmt(a2[0])} {fmt(a2[1])}L{fmt(b2[0])} {fmt(b2[1])}", stroke=look.sock_stripe, width=6))
+    band(svg, sock_top, knee, ankle, LEG_W, PLUM, 3.5)
+    band(svg, lerp(sock_top, ankle, 0.28), knee, ankle, LEG_W * 0.92, look.sock_stripe, 6)
     if look.knee_pads:
         angle = math.degrees(math.atan2(ankle[1] - knee[1], ankle[0] - knee[0])) - 90
         pad = "M-26-22h52a10 10 0 0 1 10 10v24a10 10 0 0 1-10 10h-52a10 10 0 0 1-10-10v-24a10 10 0 0 1 10-10z"
@@ -204,13 +205,11 @@ def shorts_leg(svg, look, knee):
     """The leg of the shorts round the top of a thigh."""
     hem = lerp(HIP, knee, 0.4)
     capsule(svg, [HIP, hem], look.shorts, LEG_W + 12)
-    n = (knee[1] - HIP[1], HIP[0] - knee[0])
-    k = (LEG_W / 2 + 6) / math.hypot(*n)
-    a, b = (hem[0] - n[0] * k, hem[1] - n[1] * k), (hem[0] + n[0] * k, hem[1] + n[1] * k)
-    svg.add(path(f"M{fmt(a[0])} {fmt(a[1])}L{fmt(b[0])} {fmt(b[1])}", stroke=look.shorts_shade, width=5))
+    band(svg, hem, HIP, knee, LEG_W + 12, look.shorts_shade, 5)
 
 
 def lifted(svg, draw, *args):
+    """Draws a part of the body that was drawn for a seat at y 8 onto the real seat."""
     svg.add(f'<g transform="translate(0 {BODY_LIFT})">')
     draw(svg, *args)
     svg.add("</g>")
