@@ -205,7 +205,7 @@ def shorts_leg(svg, look, knee):
     """The leg of the shorts round the top of a thigh."""
     hem = lerp(HIP, knee, 0.4)
     capsule(svg, [HIP, hem], look.shorts, LEG_W + 12)
-    band(svg, hem, HIP, knee, LEG_W + 12, look.shorts_shade, 5)
+    band(svg, lerp(hem, HIP, 0.1), HIP, knee, LEG_W + 8, look.shorts_shade, 5)
 
 
 def lifted(svg, draw, *args):
@@ -235,7 +235,8 @@ def girl_skirt(svg, look):
 
 def boy_pants(svg, look):
     d = smooth([(400, -64), (494, -62), (506, -20), (490, 8), (446, 10), (404, 0), (394, -30)])
-    toy(svg, d, look.shorts, look.shorts_shade, shift=(-10, -6))
+    toy(svg, d, look.shorts, look.shorts_shade, shift=(-10, -6),
+        highlight=gloss("M412-46q4-10 16-12", width=5, colour="#8a7fab", opacity=1))
     svg.add(path("M400-60Q448-70 494-58", stroke=PLUM, width=LINE))
 
 
