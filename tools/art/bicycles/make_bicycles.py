@@ -3,21 +3,21 @@
 
 It reads assets/art/bicycles/models/NN/ (NN = 01..14), wheels/ and parts/1..6/, and writes
 assets/art/bicycles/bicycles.clips.json. Whatever is not drawn yet is replaced by a stand-in, so that the
-library always loads: a model without a file takes that file of model 01, a missing wheel the plain wheel,
-a missing saddle or tyre the plain one, any other missing item shows nothing. Stand-ins are printed and
-named in the notes of the clips.
+library always loads: a model without a file takes that file of model 01 (or, while model 01 is not drawn,
+of the first model that is), a missing wheel the plain wheel, a missing saddle or tyre the plain one, and
+any other missing item shows nothing. Stand-ins are printed and named in the notes of the clips.
 
 Wheels and items are found by the number that begins their file name ("07.svg", "7.svg", "07-bell.svg").
-Run it from anywhere with the system's Python 3; it needs nothing beyond the standard library.
+Run it from anywhere with the system's Python 3; it needs nothing beyond the standard library. `--art`
+names another bicycles folder, to try a set of files without touching the shipped one.
 """
+import argparse
 import json
 import pathlib
 import re
 import sys
 
 ART = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "bicycles"
-OUT = ART / "bicycles.clips.json"
-STANDINS = ART / "standins"
 
 MODELS = 14
 FIRST_MODEL = 1
@@ -75,7 +75,7 @@ STANDIN_PICTURES = {
     "tyre": (SVG_HEAD.format("-78 132 816 326") + "".join(
         f'<g transform="translate({x} 295)" fill="none"><circle r="138" stroke="{PLUM}" stroke-width="50"/>'
         f'<circle r="138" stroke="#62557f" stroke-width="38"/></g>' for x in (85, 575)) + "</svg>\n"),
-    "saddle": (SVG_HEAD.format("-84 -44 168 68") +
+    "saddle": (SVG_HEAD.format("-84 -58 180 86") +
                f'<path d="M-70-18q0-18 30-18q34 2 60-10q52-12 56 22q0 36-56 36q-40 0-60-10q-30-2-30-20z" '
                f'fill="#62557f" stroke="{PLUM}" stroke-width="5"/></svg>\n'),
 }
@@ -94,9 +94,10 @@ def standin(kind):
 
 
 def write_standins():
-    STANDINS.mkdir(exist_ok=True)
+    folder = ART / "standins"
+    folder.mkdir(exist_ok=True)
     for kind, svg in STANDIN_PICTURES.items():
-        (STANDINS / f"{kind}.svg").write_text(svg, encoding="utf-8")
+        (folder / f"{kind}.svg").write_text(svg, encoding="utf-8")
 
 
 def numbered_files(folder):
@@ -127,6 +128,9 @@ class Models:
 
     def __init__(self):
         self.standins = {}  # file kind -> models that borrow it
+        drawn = [n for n in range(1, MODELS + 1) if self.folder(n).is_dir()]
+        # Model 01 stands in for the others; while it is not drawn, the first model that is.
+        self.lender = FIRST_MODEL if FIRST_MODEL in drawn or not drawn else drawn[0]
         self.files = {n: {kind: self._find(n, kind) for kind in MODEL_FILES} for n in range(1, MODELS + 1)}
         self.offsets = {n: self._read_offsets(n) for n in range(1, MODELS + 1)}
 
@@ -135,7 +139,7 @@ class Models:
         return ART / "models" / f"{n:02d}"
 
     def _find(self, n, kind):
-        for owner in (n, FIRST_MODEL):
+        for owner in (n, self.lender):
             path = self.folder(owner) / f"{kind}.svg"
             if path.is_file():
                 if owner != n:
@@ -170,10 +174,15 @@ class Models:
         return {"x": whole(point[0] + dx), "y": whole(point[1] + dy)}
 
     def note(self):
+        """Says which model frames borrow a file, or show nothing where no model has one."""
         if not self.standins:
             return None
-        return "Stand-ins: " + "; ".join(
+        return f"Stand-ins (model {self.lender:02d}'s file, or nothing): " + "; ".join(
             f"{kind} of models {frame_ranges(models)}" for kind, models in sorted(self.standins.items()))
+
+    def report(self):
+        for kind, models in sorted(self.standins.items()):
+            warn(f"{kind} of models {frame_ranges(models)} from model {self.lender:02d}")
 
 
 def whole(value):
@@ -266,10 +275,10 @@ def mount_holder(models, key, point, category, hidden_on=None):
     layer = {"name": "mc", "clip": category.clip, "stopped": True,
              "keys": held(models.mount(n, key, point) for n in range(1, MODELS + 1))}
     if hidden_on:
-        # This model carries the item on its body instead; `visible` holds from key to key.
-        layer["keys"][hidden_on - 1]["visible"] = False
-        if hidden_on < MODELS:
-            layer["keys"][hidden_on]["visible"] = True
+        # That model carries the item on its body instead. Every key says whether it shows, since the
+        # first key's value would also hold on the frames before it.
+        for frame, key in enumerate(layer["keys"], start=1):
+            key["visible"] = frame != hidden_on
     return {"frames": MODELS, "stops": "all", "layers": [layer]}
 
 
@@ -333,6 +342,7 @@ def model_picture_clip(models, wheel):
 
 def library():
     models = Models()
+    models.report()
     wheel = wheel_clip()
     clips = {
         "Bicycle": with_note(bicycle_clip(models), None),
@@ -353,10 +363,15 @@ def library():
 
 
 def main():
+    global ART
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--art", type=pathlib.Path, default=ART, help="the bicycles folder to read and write")
+    ART = parser.parse_args().art.resolve()
     write_standins()
     clips = library()
-    OUT.write_text(json.dumps(clips, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-    print(f"wrote {relative(OUT)}: {len(clips)} clips")
+    out = ART / "bicycles.clips.json"
+    out.write_text(json.dumps(clips, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    print(f"wrote {relative(out)}: {len(clips)} clips")
 
 
 if __name__ == "__main__":
