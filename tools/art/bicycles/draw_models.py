@@ -199,12 +199,12 @@ def drive_back():
     return chain + chrome([CRANK, FAR_PEDAL], 12) + pedal(FAR_PEDAL, "#7a6c99")
 
 
-def drive_front(ring_colour="#ffd23f"):
+def drive_front(ring_colour="#ffd23f", pedal_colour="#9d6bff"):
     """Chain ring, near crank arm and pedal."""
     ring = f'<circle cx="{CRANK[0]}" cy="{CRANK[1]}" r="36" fill="{ring_colour}" stroke="{PLUM}" ' \
            f'stroke-width="5"/><circle cx="{CRANK[0]}" cy="{CRANK[1]}" r="24" fill="none" stroke="{PLUM}" ' \
            f'stroke-opacity=".35" stroke-width="4" stroke-dasharray="5 6"/>\n'
-    return ring + chrome([CRANK, NEAR_PEDAL], 14) + pedal(NEAR_PEDAL, "#9d6bff") + bolt(CRANK, 12, "#fff")
+    return ring + chrome([CRANK, NEAR_PEDAL], 14) + pedal(NEAR_PEDAL, pedal_colour) + bolt(CRANK, 12, "#fff")
 
 
 def hub_caps(colour="#ffd23f"):
@@ -265,10 +265,13 @@ def dirt(seed, body, guard):
         heading = math.degrees(math.atan2(centre[1] - hub[1], centre[0] - hub[0]))
         marks.append(splat(rng, centre, rng.uniform(13, 18), heading + 180))
     for hub in (FRONT_HUB, REAR_HUB):
-        for angle in range(28, 160, 16):
-            a = math.radians(angle + rng.uniform(-5, 5))
-            centre = (hub[0] + 142 * math.cos(a), hub[1] + 142 * math.sin(a))
-            marks.append(f'<path d="{blob(rng, centre, rng.uniform(15, 21))}" fill="url(#crust)"/>')
+        # Overlapping lumps make one crust along the bottom of the tyre, thickest where it meets the ground.
+        for angle in range(32, 152, 8):
+            a = math.radians(angle + rng.uniform(-3, 3))
+            depth = 1 - abs(angle - 90) / 70
+            centre = (hub[0] + (146 - 6 * depth) * math.cos(a), hub[1] + (146 - 6 * depth) * math.sin(a))
+            radius = rng.uniform(14, 18) + 8 * depth
+            marks.append(f'<path d="{blob(rng, centre, radius)}" fill="url(#crust)"/>')
     return svg(box_of([surface], 4), defs + '<g clip-path="url(#on)">' + "".join(marks) + "</g>\n")
 
 
@@ -382,8 +385,8 @@ def cruiser():
         Tube([along(CRANK, SADDLE, 0.62), REAR_HUB], 26),  # seat stay
     ]
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    stickers = "".join(heart(low[i], size) for i, size in ((10, 0.8), (16, 1.0), (22, 0.8)))
-    covers = [Point(low[i]).buffer(20) for i in (10, 16, 22)] + [Point(150, 52).buffer(32)]
+    stickers = "".join(heart(low[i], size) for i, size in ((10, 1.0), (16, 1.25), (22, 1.0)))
+    covers = [Point(low[i]).buffer(24) for i in (10, 16, 22)] + [Point(150, 52).buffer(32)]
     body = Painted(tubes, colour, solids, details=stickers + headlight((150, 52)), covers=covers)
     guard = fenders((200, 340), (196, 338), 40, "#27c8c0")
     bar = cubic((180, 10), (176, -70), (214, -112), (262, -104))
@@ -444,8 +447,8 @@ def bmx():
     ]
     gusset = Polygon([(194, 62), (262, 102), (244, 150), (190, 130)])
     solids = [gusset, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    bolts = "".join(star(c, r, CREAM, a) for c, r, a in (((250, 156), 14, 8), ((300, 150), 11, -10)))
-    covers = [Point(250, 156).buffer(20), Point(300, 150).buffer(18)]
+    bolts = "".join(star(c, r, CREAM, a) for c, r, a in (((238, 140), 19, 8), ((304, 128), 14, -10)))
+    covers = [Point(238, 140).buffer(24), Point(304, 128).buffer(19)]
     body = Painted(tubes, colour, solids, details=bolts, covers=covers)
     guard = fenders((222, 300), (214, 300), 40, "#9d6bff")
     stem_top = (212, -24)
@@ -508,10 +511,10 @@ def mountain():
         Tube([along(CRANK, SADDLE, 0.62), REAR_HUB], 28),  # seat stay
     ]
     solids = [Point(CRANK).buffer(32), Point(REAR_HUB).buffer(17)]
-    peaks = (f'<g transform="translate(258 184)"><path d="M-24 12l16-26 9 12 8-10 15 24z" fill="{CREAM}" '
+    peaks = (f'<g transform="translate(258 184) scale(1.3)"><path d="M-24 12l16-26 9 12 8-10 15 24z" fill="{CREAM}" '
              f'stroke="{PLUM}" stroke-width="4"/><path d="M-14-2l6-10 5 7" fill="none" stroke="#fff" '
              f'stroke-width="3"/></g>\n')
-    body = Painted(tubes, colour, solids, details=peaks, covers=[Point(258, 180).buffer(30)])
+    body = Painted(tubes, colour, solids, details=peaks, covers=[Point(258, 180).buffer(38)])
     guard = fenders((232, 304), (206, 292), 42, "#ffa630")
     bar = quad((222, -50), (250, -100), (GRIPS[0] + 10, GRIPS[1] + 1))
     front = hardware([
@@ -554,7 +557,7 @@ def racer():
                       for x, y in ((300, 44), (320, 50), (340, 56)))
     covers = [LineString([(290, 44), (340, 80)]).buffer(20)]
     body = Painted(tubes, colour, solids, details=stripes + "\n", covers=covers)
-    guard = fenders((204, 336), (200, 336), 34, "#ffd23f")
+    guard = fenders((204, 318), (200, 336), 34, "#ffd23f")
     stem_top = (226, -80)
     tops = [(222, -88), GRIPS]
     curl = [GRIPS] + quad((GRIPS[0] + 4, GRIPS[1]), (346, -102), (342, -58)) + quad((342, -58), (338, -26), (306, -32))
@@ -565,7 +568,7 @@ def racer():
         metal(curl, 16, colour="#ffa630", shade="#e0861a"),  # taped drop
         extra(bottle((258, 190), -52), Point(258, 190).buffer(56)),
         seat_post(along(CRANK, SADDLE, 0.78), 14),
-        extra(drive_front("#ffd23f") + hub_caps("#ff5d9e") + grip("#ffa630", 20),
+        extra(drive_front("#ffd23f", "#ffa630") + hub_caps("#ff5d9e") + grip("#ffa630", 20),
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = hardware([extra(drive_back(), LineString([CRANK, FAR_PEDAL, REAR_HUB]).buffer(40))])
@@ -599,7 +602,7 @@ def folding():
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     joint = LineString([beam[12], (beam[12][0] + 46, beam[12][1] + 14)]).buffer(32)
     body = Painted(tubes, colour, solids, details=hinge(beam[12]), covers=[joint])
-    guard = fenders((212, 322), (208, 318), 40, "#ff5d9e")
+    guard = fenders((208, 312), (208, 318), 40, "#ff5d9e")
     column_top = (214, -72)
     clamp = (f'<rect x="186" y="20" width="40" height="26" rx="8" fill="#ff5d9e" stroke="{PLUM}" '
              f'stroke-width="5" transform="rotate(14 206 33)"/>\n')

@@ -345,7 +345,7 @@ def library():
     models.report()
     wheel = wheel_clip()
     clips = {
-        "Bicycle": with_note(bicycle_clip(models), None),
+        "Bicycle": bicycle_clip(models),
         "元件5copia2_199": wheel,
         "BicycleTyres": holder([{"name": "mc", "clip": TYRES.clip, "stopped": True}]),
         "元件7副本2_246": with_note(holder(frame_layers("fender", [
