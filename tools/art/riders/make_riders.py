@@ -48,7 +48,7 @@ HEAD = (392, -262 + BODY_LIFT)
 HEAD_R = (80, 76)
 THIGH, SHIN = 190, 184
 UPPER_ARM, FOREARM = 80, 76
-LEG_W, ARM_W = 50, 32
+THIGH_W, LEG_W, ARM_W = 56, 46, 32  # the thigh is fuller than the shin
 
 
 class Picture(ch.Svg):
@@ -146,12 +146,21 @@ def shoe(svg, look, tread):
         svg.add(path(f"M{fmt(x + dx)} {fmt(sole_y - 38)}l-6 14", stroke="#ffffff", width=3.5))
 
 
+def limb(svg, pieces, colour):
+    """Round-ended pieces of their own widths, one outline round them all, so that the joints stay smooth."""
+    lines = [(f"M{fmt(a[0])} {fmt(a[1])}L{fmt(b[0])} {fmt(b[1])}", width) for a, b, width in pieces]
+    for d, width in lines:
+        svg.add(path(d, stroke=PLUM, width=width + 2 * LINE))
+    for d, width in lines:
+        svg.add(path(d, stroke=colour, width=width))
+
+
 def leg(svg, look, sign):
     """One leg from the hip to the pedal: sign 1 is the near leg, -1 the far one."""
     tread = pedal(sign)
     ankle = (tread[0] + 22, tread[1] - 46)
     knee = joint(HIP, ankle, THIGH, SHIN, forward=True)
-    capsule(svg, [HIP, knee, ankle], look.skin, LEG_W)
+    limb(svg, [(HIP, knee, THIGH_W), (knee, ankle, LEG_W)], look.skin)
     sock_top = lerp(ankle, knee, 0.3)
     capsule(svg, [sock_top, ankle], look.sock, LEG_W - 2, line=0)
     band(svg, sock_top, knee, ankle, LEG_W, PLUM, 3.5)
@@ -204,8 +213,8 @@ def arm(svg, look, shoulder, grip):
 def shorts_leg(svg, look, knee):
     """The leg of the shorts round the top of a thigh."""
     hem = lerp(HIP, knee, 0.4)
-    capsule(svg, [HIP, hem], look.shorts, LEG_W + 12)
-    band(svg, lerp(hem, HIP, 0.1), HIP, knee, LEG_W + 8, look.shorts_shade, 5)
+    capsule(svg, [HIP, hem], look.shorts, THIGH_W + 10)
+    band(svg, lerp(hem, HIP, 0.1), HIP, knee, THIGH_W + 6, look.shorts_shade, 5)
 
 
 def lifted(svg, draw, *args):
