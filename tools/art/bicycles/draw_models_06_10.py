@@ -8,9 +8,10 @@ import math
 
 from shapely import affinity
 from shapely.geometry import LineString, Point, Polygon
+from shapely.ops import unary_union
 
 from draw_models import (CHROME, path_data, CHROME_SHADE, CRANK, CREAM, FAR_PEDAL, FRONT_HUB, GRIPS, PLUM, REAR_HUB,
-                         SADDLE, TYRE, Model, Painted, Tube, along, arc, bolt, chrome, chrome_shape, cubic,
+                         SADDLE, TYRE, Model, Painted, Tube, along, bolt, chrome, chrome_shape, cubic,
                          drive_back, drive_front, extra, fenders, grip, hardware, hub_caps, line_data, metal,
                          quad, seat_post, star)
 
@@ -27,17 +28,6 @@ def back_drive():
 def ellipse(centre, rx, ry, angle=0):
     shape = affinity.scale(Point(centre).buffer(1, resolution=32), rx, ry)
     return affinity.rotate(shape, angle, origin=centre)
-
-
-def smooth_path(points):
-    """A closed path through the midpoints of the points, with the points as curve handles."""
-    n = len(points)
-    mid = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
-           for i in range(n)]
-    d = f"M{mid[-1][0]:.1f} {mid[-1][1]:.1f}"
-    for i in range(n):
-        d += f"Q{points[i][0]:.1f} {points[i][1]:.1f} {mid[i][0]:.1f} {mid[i][1]:.1f}"
-    return d + "Z"
 
 
 # ---- 06 chopper --------------------------------------------------------------------------------------------
@@ -70,24 +60,25 @@ def chopper():
         Tube([CRANK, REAR_HUB], 28),  # chain stay
         Tube([along(CRANK, SADDLE, 0.66), REAR_HUB], 26),  # seat stay
     ]
-    tank = ellipse((312, 54), 74, 38, 14)
+    tank = ellipse((318, 52), 88, 44, 12)
     solids = [tank, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    tank_gloss = (f'<path d="M262 30q30-18 74-6" fill="none" stroke="#fff" stroke-opacity=".85" '
-                  f'stroke-width="7"/><path d="M356 34q8 3 12 8" fill="none" stroke="#fff" '
-                  f'stroke-opacity=".85" stroke-width="6"/>\n')
-    stickers = tank_gloss + flames((300, 60), 0.62, 14) + flames((236, 200), 0.36, 66)
-    covers = [ellipse((310, 58), 60, 24, 14), Point(236, 204).buffer(26)]
+    tank_gloss = ('<path d="M256 22q36-22 86-8" fill="none" stroke="#fff" stroke-opacity=".85" '
+                  'stroke-width="8"/><path d="M362 22q10 4 14 10" fill="none" stroke="#fff" '
+                  'stroke-opacity=".85" stroke-width="7"/>\n')
+    stickers = tank_gloss + flames((304, 60), 0.78, 12) + flames((236, 204), 0.4, 66)
+    covers = [ellipse((318, 60), 76, 30, 12), Point(236, 208).buffer(28)]
     body = Painted(tubes, colour, solids, details=stickers, covers=covers)
     guard = fenders((206, 300), (198, 330), 42, "#ff5d9e")
     # Ape-hanger: up from the stem in a tall rise, then back to the grips.
     bar = cubic((246, 14), (236, -60), (236, -126), (262, -110)) + [(GRIPS[0] + 12, GRIPS[1] + 2)]
     fork_top = along(head_bottom, head_top, 0.25)
     # The sissy bar rises from the rear hub behind the seat and loops over.
-    sissy = cubic(REAR_HUB, (566, 160), (552, 20), (548, -30)) + cubic((548, -30), (544, -96), (490, -90),
-                                                                      (500, -36))[1:]
+    sissy = cubic(REAR_HUB, (566, 160), (560, 30), (560, -30)) + cubic((560, -30), (560, -100), (480, -100),
+                                                                      (482, -30))[1:] + [(490, 10)]
+    brace = [(484, -20), (558, -20)]
     front = hardware([
         metal([fork_top, FRONT_HUB], 26),  # the long raked fork
-        metal([along(fork_top, FRONT_HUB, 0.1), along(fork_top, FRONT_HUB, 0.16)], 40),  # fork crown
+        metal([along(fork_top, FRONT_HUB, 0.1), along(fork_top, FRONT_HUB, 0.13)], 32),  # fork crown
         metal([(head_top[0] + 2, head_top[1] - 4), (248, 8)], 26),  # top of the steerer
         metal(bar, 15),
         seat_post(along(CRANK, SADDLE, 0.68), 16),
@@ -95,8 +86,9 @@ def chopper():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back_svg, back_shapes = back_drive()
-    back = (chrome(sissy, 14) + back_svg, back_shapes + [chrome_shape(sissy, 14)])
-    return Model(6, "chopper", body, guard, back, front, back[1] + front[1], seed=66)
+    back = (chrome(brace, 10) + chrome(sissy, 16) + back_svg, back_shapes + [chrome_shape(sissy, 16)])
+    # The mudguard decoration moves back, clear of the sissy bar.
+    return Model(6, "chopper", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [26, 6]}, seed=66)
 
 
 # ---- 07 cargo bike -----------------------------------------------------------------------------------------
@@ -105,7 +97,7 @@ def cargo():
     """07: a cargo bike with a long open box frame over the front wheel, below the basket."""
     colour = "#ffa630"
     seat_top = along(CRANK, SADDLE, 0.72)
-    box_top, box_bottom, box_left, box_right = 74, 132, -62, 196
+    box_top, box_bottom, box_left, box_right = 72, 146, -62, 196
     tubes = [
         Tube([(206, 10), (190, 120)], 50),  # head tube
         Tube([(202, 36), seat_top], 36),  # top tube
@@ -121,22 +113,21 @@ def cargo():
     ]
     solids = [Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     # Cream slats fill the box; a parcel with a star peeks out of it.
-    slats = "".join(f'<rect x="{x}" y="{box_top + 12}" width="34" height="{box_bottom - box_top - 24}" rx="6" '
+    slats = "".join(f'<rect x="{x}" y="{box_top + 14}" width="46" height="{box_bottom - box_top - 28}" rx="8" '
                     f'fill="{CREAM}" stroke="{PLUM}" stroke-width="4"/>'
-                    f'<path d="M{x + 8} {box_top + 20}v{box_bottom - box_top - 44}" stroke="#fff" '
-                    f'stroke-width="4"/>' for x in range(box_left + 16, box_right - 30, 44))
+                    f'<path d="M{x + 10} {box_top + 24}v{box_bottom - box_top - 52}" stroke="#fff" '
+                    f'stroke-width="5"/><path d="M{x + 40} {box_top + 24}v{box_bottom - box_top - 48}" '
+                    f'stroke="#f0dcc0" stroke-width="5"/>' for x in range(box_left + 16, box_right - 40, 58))
     covers = [Polygon([(box_left + 10, box_top + 10), (box_right - 12, box_top + 10),
                        (box_right - 12, box_bottom - 12), (box_left + 10, box_bottom - 12)])]
     body = Painted(tubes, colour, solids, details=slats + "\n", covers=covers)
-    guard = fenders((214, 330), (200, 336), 44, "#27c8c0")
+    guard = fenders((214, 330), (200, 334), 44, "#27c8c0")
     bar = quad((214, -30), (230, -104), (GRIPS[0] + 10, GRIPS[1] + 1))
     front = hardware([
         metal([(194, 100), FRONT_HUB], 26),  # fork
         metal([(206, 12), (214, -30)], 22),  # stem
         metal(bar, 15),
         seat_post(along(CRANK, SADDLE, 0.68), 18),
-        # A sturdy kickstand folded along the chain stay.
-        metal([(392, 312), (470, 344)], 12, colour="#7a6c99", shade="#62557f"),
         extra(drive_front("#27c8c0", "#ffd23f") + hub_caps("#ffd23f") + grip("#27c8c0"),
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
@@ -168,15 +159,13 @@ def roadster():
              f'{star((197, 54), 10, "#ffa630")}')
     covers = [Point(197, 54).buffer(22)]
     body = Painted(tubes, colour, solids, details=pins + badge + "\n", covers=covers)
-    guard = fenders((196, 338), (192, 342), 44, CREAM)
+    guard = fenders((205, 334), (198, 334), 44, CREAM)
     bar = cubic((216, -40), (226, -110), (300, -120), (GRIPS[0] + 14, GRIPS[1] + 4))
-    stays = "".join(chrome(arc(hub, 112, a0, a1, 12), 8) for hub, a0, a1 in
-                    ((FRONT_HUB, 300, 330), (REAR_HUB, 210, 240)))
-    stay_lines = [chrome_shape([FRONT_HUB, (85 + 169 * math.cos(math.radians(a)),
-                                             295 + 169 * math.sin(math.radians(a)))], 8) for a in (210, 320)]
-    fender_stays = (chrome([FRONT_HUB, (85 + 150 * math.cos(math.radians(320)), 295 + 150 * math.sin(math.radians(320)))], 8)
-                    + chrome([FRONT_HUB, (85 + 150 * math.cos(math.radians(215)), 295 + 150 * math.sin(math.radians(215)))], 8)
-                    + chrome([REAR_HUB, (575 + 150 * math.cos(math.radians(325)), 295 + 150 * math.sin(math.radians(325)))], 8))
+    # Chrome stays from the hubs out to the mudguards.
+    stay_ends = [(hub, (hub[0] + 150 * math.cos(math.radians(a)), hub[1] + 150 * math.sin(math.radians(a))))
+                 for hub, a in ((FRONT_HUB, 320), (FRONT_HUB, 215), (REAR_HUB, 325))]
+    fender_stays = "".join(chrome(list(ends), 8) for ends in stay_ends)
+    stay_lines = [chrome_shape(list(ends), 8) for ends in stay_ends]
     lamp = (f'<path d="M172 18h24v16h-24z" fill="{CHROME_SHADE}" stroke="{PLUM}" stroke-width="4"/>'
             f'<path d="M168 2a26 26 0 1 0 0 48z" fill="{CHROME}" stroke="{PLUM}" stroke-width="5"/>'
             f'<ellipse cx="150" cy="26" rx="12" ry="22" fill="#ffd23f" stroke="{PLUM}" stroke-width="5"/>'
@@ -202,7 +191,9 @@ def roadster():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    return Model(8, "roadster", body, guard, back, front, back[1] + front[1], seed=88)
+    # The mudguard decoration moves back, clear of the rack.
+    return Model(8, "roadster", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [56, 19]},
+                 seed=88)
 
 
 # ---- 09 trainer with stabilisers ---------------------------------------------------------------------------
@@ -221,13 +212,8 @@ def stabiliser(hub, near):
              f'stroke="#ffd23f" stroke-width="5"/>'
              f'<path d="M{x - 30} {y - 16}a34 34 0 0 1 20-18" fill="none" stroke="#9186ad" stroke-width="5"/>'
              f'{bolt((x, y), 9, "#ff5d9e")}</g>\n')
-    shape = unary(LineString(arm).buffer(14), Point(hub).buffer(STABILISER_R + 4))
+    shape = unary_union([LineString(arm).buffer(14), Point(hub).buffer(STABILISER_R + 4)])
     return chrome(arm, 12) + wheel, shape
-
-
-def unary(*shapes):
-    from shapely.ops import unary_union
-    return unary_union(list(shapes))
 
 
 def smiley(centre, radius):
@@ -356,7 +342,9 @@ def rocket():
               Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    return Model(10, "rocket", body, guard, back, front, back[1] + front[1], seed=1010)
+    # The mudguard decoration moves back, clear of the flame.
+    return Model(10, "rocket", body, guard, back, front, back[1] + front[1], extra={"fenderTop": [50, 16]},
+                 seed=1010)
 
 
 MODELS = [chopper, cargo, roadster, trainer, rocket]
