@@ -367,6 +367,7 @@ FAR_SHOULDER = (SHOULDER[0] - 10, SHOULDER[1] - 8)
 FAR_GRIP = (GRIPS[0] - 6, GRIPS[1] - 6)
 BACK_BOUNDS = (230, -210, 290, 530)
 FRONT_BOUNDS = (224, -410, 320, 740)
+LIDS_BOUNDS = (HEAD[0] - 90, HEAD[1] - 50, 150, 110)
 
 
 def near_knee():
@@ -435,7 +436,7 @@ def lids(look, name, shut):
         ch.eyelids(look, name, shut)
     finally:
         ch.Svg = standing
-    svg = Picture(FRONT_BOUNDS)
+    svg = Picture(LIDS_BOUNDS)
     svg.defs.extend(Captured.last.defs)
     svg.add(turned(look), *Captured.last.body, "</g>")
     svg.write(name)
@@ -459,13 +460,15 @@ TYRE_POINTS = [("a1", (85, 450)), ("a2", (575, 450)), ("a3", (-70, 295)), ("a5",
 HEAD_TOPS = [(HEAD[0] - 4, HEAD[1] - 104), (HEAD[0] - 4, HEAD[1] - 114)]
 
 
-def check_point(name, point, **frames):
-    return {"name": name, "x": round(point[0]), "y": round(point[1]), **frames, "rect": [-4, -4, 8, 8], "alpha": 0}
+def check_point(name, point, **more):
+    """A small unseen clip that code reads the position of."""
+    return {"name": name, "x": round(point[0]), "y": round(point[1]), **more, "rect": [-4, -4, 8, 8], "alpha": 0}
 
 
 def clips():
     checks = [check_point(name, point) for name, point in TYRE_POINTS[:3]]
-    head_keys = [{"frame": frame, "x": round(x), "y": round(y), "ease": "hold"} for frame, (x, y) in enumerate(HEAD_TOPS, 1)]
+    head_keys = [{"frame": frame, "x": round(x), "y": round(y), "ease": "hold"}
+                 for frame, (x, y) in enumerate(HEAD_TOPS, 1)]
     checks.append(check_point("a4", HEAD_TOPS[0], keys=head_keys))
     checks.append(check_point(*TYRE_POINTS[3]))
     library = {
