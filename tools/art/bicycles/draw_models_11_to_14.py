@@ -24,7 +24,9 @@ GUARD_BOX = Polygon([(312, 245), (612, 245), (612, 355), (312, 355)])  # where a
 SADDLE_BOX = Polygon([(365, -40), (545, -40), (545, 40), (365, 40)])
 BAR_TOY_BOX = Point(262, -110).buffer(40)
 FENDER_TOP_BOX = Polygon([(560, 40), (640, 40), (640, 132), (560, 132)])
-ITEMS = [GUARD_BOX, SADDLE_BOX, BAR_TOY_BOX, FENDER_TOP_BOX]  # items over the body hide its paint there
+NEAR_PEDAL_BOX = Polygon([(240, 280), (320, 280), (320, 320), (240, 320)])
+# Items and the near pedal lie over the body and hide its paint there.
+ITEMS = [GUARD_BOX, SADDLE_BOX, BAR_TOY_BOX, FENDER_TOP_BOX, NEAR_PEDAL_BOX]
 
 GLOSS = 'fill="none" stroke="#fff" stroke-opacity=".8" stroke-linecap="round"'
 
@@ -220,13 +222,13 @@ def dinosaur():
     head = unary_union([ellipse((178, -84), 60, 42, -8), Point(120, -70).buffer(34), Point(196, -112).buffer(20)])
     neck = Polygon([(166, -56), (224, -70), (220, 44), (174, 44)]).buffer(6)
     back_line = cubic((196, 34), (256, -24), (360, 0), along(CRANK, SADDLE, 0.7))
-    tail_line = cubic(along(CRANK, SADDLE, 0.7), (520, 96), (590, 40), (672, -52), 20)
+    tail_line = cubic(along(CRANK, SADDLE, 0.7), (540, 120), (610, 50), (684, -40), 20)
     tubes = [Tube([(190, 14), (168, 118)], 50), Tube(back_line, 40)] + frame_tubes(0.7)
-    tail = tapered(tail_line, 54, 14)
+    tail = tapered(tail_line, 62, 16)
     solids = [head, neck, tail, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     ts = [0.2, 0.36, 0.52, 0.68, 0.84]
     back_pairs = top_edge(back_line, 40, ts)
-    tail_pairs = top_edge(tail_line, 42, [0.12, 0.34, 0.55, 0.74])
+    tail_pairs = top_edge(tail_line, 48, [0.14, 0.36, 0.57, 0.76])
     neck_pairs = [((226, -52), (224, -22)), ((224, -10), (222, 20))]
     colours = ["#ffa630", "#ffd23f"]
     neck_svg, neck_shapes = plates(neck_pairs, [30, 30], [26, 24], colours[::-1])
@@ -241,14 +243,16 @@ def dinosaur():
                                               (back_line[22], 0, 8, 6), (tail_line[6], 0, 4, 7),
                                               (tail_line[11], 0, 2, 5))))
     details = neck_svg + back_svg + tail_svg + face + "\n"
-    body = Painted(tubes, colour, solids, details=details, covers=[Point(192, -96).buffer(20)] + ITEMS)
+    covers = [Point(192, -96).buffer(20), LineString(cubic((92, -58), (112, -40), (150, -40), (176, -56))).buffer(8),
+              Point(105, -88).buffer(14)] + neck_shapes + back_shapes + tail_shapes + ITEMS
+    body = Painted(tubes, colour, solids, details=details, covers=covers)
     # The plates stand on the body, so the body's outline must not run over them: draw them above it.
     guard = fenders((200, 340), (196, 338), 44, "#27c8c0")
     stem_svg, stem_shapes = hobby_stem()
     front = hardware([
         metal([(172, 96), FRONT_HUB], 24),  # fork
         metal([along(CRANK, SADDLE, 0.66), SADDLE], 16),  # seat post
-        extra(drive("#ffa630", "#ffd23f") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(True, "#ffa630", "#ffd23f") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
               grip("#ffa630"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
@@ -300,7 +304,7 @@ def racing_car():
         plain_stem(),
         metal([(448, 148), SADDLE], 16),  # seat post
         extra(pipes, LineString([(620, 290), (672, 330)]).buffer(24)),
-        extra(drive(False, pedal_colour="#27c8c0") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(False, pedal_colour="#27c8c0") + bolt(FRONT_HUB, 11, "#ffd23f") +
               grip("#27c8c0"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
@@ -359,7 +363,7 @@ def ladybird():
         metal([(172, 96), FRONT_HUB], 24),  # fork
         plain_stem(),
         metal([(447, 126), SADDLE], 16),  # seat post
-        extra(drive(pedal_colour="#9d6bff") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(pedal_colour="#9d6bff") + bolt(FRONT_HUB, 11, "#ffd23f") +
               grip("#9d6bff"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
