@@ -108,6 +108,21 @@ def frame_tubes(seat_t, widths=(42, 40, 28, 26)):
 
 # ---- 11: unicorn -------------------------------------------------------------------------------------------
 
+HEAD_GROW = 1.25  # the unicorn's head is drawn small and grown about its neck, so it reads at a glance
+HEAD_ORIGIN = (205, -60)
+HEAD_SHIFT = (0, 18)
+
+
+def grown(shape):
+    return affinity.translate(affinity.scale(shape, HEAD_GROW, HEAD_GROW, origin=HEAD_ORIGIN), *HEAD_SHIFT)
+
+
+def grown_svg(text):
+    ox, oy = HEAD_ORIGIN
+    tx, ty = ox * (1 - HEAD_GROW) + HEAD_SHIFT[0], oy * (1 - HEAD_GROW) + HEAD_SHIFT[1]
+    return f'<g transform="translate({tx:.2f} {ty:.2f}) scale({HEAD_GROW})">{text}</g>'
+
+
 def unicorn():
     """11: a unicorn: its head with a golden horn and a rainbow mane on the head tube, its tail behind the saddle."""
     colour = "#9d6bff"
@@ -120,17 +135,17 @@ def unicorn():
         Tube(cubic((196, 40), (262, 112), (344, 122), along(CRANK, SADDLE, 0.66)), 34),  # swooping back
         Tube([along(CRANK, SADDLE, 0.64), root], 22, gloss=False),  # tail holder
     ] + frame_tubes(0.66)
-    solids = [head, neck, ear, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    horn_pts = [(170, -116), (194, -124), (156, -178)]
+    solids = [grown(unary_union([head, neck, ear])), Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
+    horn_pts = [(170, -116), (194, -124), (160, -168)]
     horn = outlined(line_data(horn_pts) + "Z", "#ffd23f") + "".join(
-        smile([along((170, -116), (156, -178), t), along((194, -124), (156, -178), t + 0.1)], 4)
+        smile([along((170, -116), (160, -168), t), along((194, -124), (160, -168), t + 0.1)], 4)
         for t in (0.2, 0.45, 0.68))
     mane_colours = ["#ff5d9e", "#ffd23f", "#27c8c0", "#ff5d9e", "#ffd23f", "#27c8c0"]
     mane, mane_shapes = "", []
     for i, c in enumerate(mane_colours):
         t = i / (len(mane_colours) - 1)
         top = along((220, -124), (232, 8), t)
-        lock = cubic(top, (top[0] + 30, top[1] + 10), (top[0] + 30, top[1] + 30), (top[0] + 22, top[1] + 46), 12)
+        lock = cubic(top, (top[0] + 20, top[1] + 8), (top[0] + 20, top[1] + 26), (top[0] + 14, top[1] + 42), 12)
         mane += strand(lock, c, 20)
         mane_shapes.append(strand_shape(lock, 20))
     forelock = cubic((204, -122), (180, -128), (168, -110), (172, -100), 10)
@@ -145,20 +160,23 @@ def unicorn():
     face = (eye((186, -88), 10) + blush((168, -62)) + smile(quad((126, -42), (140, -34), (156, -44))) +
             f'<circle cx="{124}" cy="{-62}" r="4" fill="{PLUM}"/>' +
             gloss(cubic((150, -82), (164, -98), (190, -118), (210, -116), 10), 5))
-    details = mane + horn + face + tail + "\n"
-    covers = mane_shapes + tail_shapes + [Point(186, -88).buffer(16), Polygon(horn_pts).buffer(6)]
+    details = grown_svg(mane + horn + face) + tail + "\n"
+    head_covers = [grown(s) for s in mane_shapes + [Point(186, -88).buffer(16), Polygon(horn_pts).buffer(6),
+                                                    LineString(quad((126, -42), (140, -34), (156, -44))).buffer(6)]]
+    covers = head_covers + tail_shapes
     body = Painted(tubes, colour, solids, details=details, covers=covers + ITEMS)
     guard = fenders((200, 340), (196, 338), 44, "#ff5d9e")
     stem_svg, stem_shapes = hobby_stem()
     front = hardware([
         metal([(172, 96), FRONT_HUB], 24),  # fork
         metal([along(CRANK, SADDLE, 0.64), SADDLE], 16),  # seat post
+        metal([(250, -96), (GRIPS[0] + 10, GRIPS[1] + 1)], 14),  # the bar where it leaves the mane
         extra(drive(pedal_colour="#ff5d9e") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
               grip("#ffd23f"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
     back = (back[0] + stem_svg, back[1] + stem_shapes)
-    shapes = back[1] + front[1] + mane_shapes + tail_shapes + [Polygon(horn_pts).buffer(6)]
+    shapes = back[1] + front[1] + head_covers + tail_shapes
     return Model(11, "unicorn", body, guard, back, front, shapes, seed=111)
 
 
