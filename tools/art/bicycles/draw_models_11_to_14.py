@@ -282,7 +282,9 @@ def dinosaur():
 # ---- 13: racing car ----------------------------------------------------------------------------------------
 
 def smooth(points, radius=18):
-    return Polygon(points).buffer(radius, resolution=16).buffer(-radius, resolution=16)
+    """A moulded outline: the polygon with every corner, inner and outer, rounded off."""
+    closed = Polygon(points).buffer(radius, resolution=16).buffer(-radius, resolution=16)
+    return closed.buffer(-radius, resolution=16).buffer(radius, resolution=16)
 
 
 def racing_car():
@@ -293,11 +295,11 @@ def racing_car():
            cubic((372, 140), (420, 146), (470, 150), (490, 150), 6) +
            cubic((490, 150), (500, 108), (548, 104), (560, 150), 10) +
            cubic((560, 150), (600, 156), (628, 160), (640, 180), 8))
-    bottom = [(646, 270), (636, 350), (612, 368), (300, 370), (200, 322), (136, 268)]
-    shell = smooth(top + bottom, 16)
+    bottom = [(654, 214), (658, 300), (640, 352), (600, 370), (300, 372), (200, 324), (136, 268)]
+    shell = smooth(top + bottom, 24)
     head_strut = LineString([(170, 110), (206, 190)]).buffer(24)
-    wing = unary_union([smooth(quad((626, 112), (680, 70), (748, 88)) + [(746, 112), (690, 112), (636, 128)], 10),
-                        LineString([(690, 110), (646, 200)]).buffer(17)])
+    wing = unary_union([smooth(quad((628, 100), (690, 84), (748, 92)) + [(748, 118), (632, 124)], 10),
+                        LineString([(688, 112), (652, 200)]).buffer(16)])
     tubes = [Tube([(190, 14), (168, 118)], 50)]
     solids = [shell, head_strut, wing]
     stripe = LineString(cubic((168, 240), (240, 200), (300, 186), (610, 190), 24)).buffer(9, cap_style=2)
