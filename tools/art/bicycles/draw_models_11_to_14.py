@@ -365,18 +365,18 @@ def ladybird():
                        f'<circle cx="{x - r * .35:.1f}" cy="{y - r * .35:.1f}" r="{r * .22:.1f}" fill="#fff" '
                        f'fill-opacity=".35"/>' for (x, y), r in spots)
     seam = smooth_line(cubic((290, 298), (300, 200), (360, 140), (430, 126), 16))
-    head = (f'<circle cx="250" cy="252" r="54" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
-            + eye((230, 240), 14, (-3, 0)) + blush((214, 270), 10, 6)
-            + smile(quad((206, 282), (218, 294), (236, 290)))
-            + gloss(cubic((222, 224), (232, 214), (246, 210), (258, 212), 8), 5))
+    head = (f'<circle cx="248" cy="248" r="60" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
+            + eye((224, 236), 15, (-3, 0)) + eye((258, 232), 12, (-3, 0)) + blush((208, 266), 10, 6)
+            + smile(quad((200, 280), (214, 294), (236, 288)))
+            + gloss(cubic((206, 216), (216, 202), (232, 194), (248, 192), 8), 5))
     feelers = "".join(strand(cubic(s, c1, c2, e, 12), "#62557f", 6) +
                       f'<circle cx="{e[0]}" cy="{e[1]}" r="10" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
-                      for s, c1, c2, e in (((232, 202), (222, 170), (202, 160), (192, 140)),
-                                           ((254, 200), (258, 166), (250, 150), (244, 128))))
+                      for s, c1, c2, e in (((226, 194), (216, 164), (198, 154), (188, 134)),
+                                           ((256, 190), (262, 160), (256, 144), (250, 122))))
     details = (spot_svg + seam + feelers + head +
                gloss(cubic((300, 210), (330, 160), (380, 136), (440, 130), 14), 8) + "\n")
     spot_shapes = [Point(c).buffer(r + 3) for c, r in spots]
-    covers = spot_shapes + [Point(250, 252).buffer(58)] + ITEMS
+    covers = spot_shapes + [Point(248, 248).buffer(64)] + ITEMS
     body = Painted(tubes, colour, solids, details=details, covers=covers)
     guard = Painted([Tube(arc(FRONT_HUB, 169, 200, 340), 44), Tube(arc(REAR_HUB, 169, 205, 238), 44)], "#ffd23f")
     front = hardware([
@@ -387,7 +387,7 @@ def ladybird():
               grip("#9d6bff"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    shapes = back[1] + front[1] + [Point(250, 252).buffer(58), Point(196, 140).buffer(30)]
+    shapes = back[1] + front[1] + [Point(248, 248).buffer(64), Point(196, 140).buffer(30)]
     return Model(14, "ladybird", body, guard, back, front, shapes, seed=141)
 
 
