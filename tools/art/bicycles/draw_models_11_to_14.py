@@ -24,7 +24,9 @@ GUARD_BOX = Polygon([(312, 245), (612, 245), (612, 355), (312, 355)])  # where a
 SADDLE_BOX = Polygon([(365, -40), (545, -40), (545, 40), (365, 40)])
 BAR_TOY_BOX = Point(262, -110).buffer(40)
 FENDER_TOP_BOX = Polygon([(560, 40), (640, 40), (640, 132), (560, 132)])
-ITEMS = [GUARD_BOX, SADDLE_BOX, BAR_TOY_BOX, FENDER_TOP_BOX]  # items over the body hide its paint there
+NEAR_PEDAL_BOX = Polygon([(240, 280), (320, 280), (320, 320), (240, 320)])
+# Items and the near pedal lie over the body and hide its paint there.
+ITEMS = [GUARD_BOX, SADDLE_BOX, BAR_TOY_BOX, FENDER_TOP_BOX, NEAR_PEDAL_BOX]
 
 GLOSS = 'fill="none" stroke="#fff" stroke-opacity=".8" stroke-linecap="round"'
 
@@ -106,6 +108,21 @@ def frame_tubes(seat_t, widths=(42, 40, 28, 26)):
 
 # ---- 11: unicorn -------------------------------------------------------------------------------------------
 
+HEAD_GROW = 1.25  # the unicorn's head is drawn small and grown about its neck, so it reads at a glance
+HEAD_ORIGIN = (205, -60)
+HEAD_SHIFT = (0, 18)
+
+
+def grown(shape):
+    return affinity.translate(affinity.scale(shape, HEAD_GROW, HEAD_GROW, origin=HEAD_ORIGIN), *HEAD_SHIFT)
+
+
+def grown_svg(text):
+    ox, oy = HEAD_ORIGIN
+    tx, ty = ox * (1 - HEAD_GROW) + HEAD_SHIFT[0], oy * (1 - HEAD_GROW) + HEAD_SHIFT[1]
+    return f'<g transform="translate({tx:.2f} {ty:.2f}) scale({HEAD_GROW})">{text}</g>'
+
+
 def unicorn():
     """11: a unicorn: its head with a golden horn and a rainbow mane on the head tube, its tail behind the saddle."""
     colour = "#9d6bff"
@@ -118,17 +135,17 @@ def unicorn():
         Tube(cubic((196, 40), (262, 112), (344, 122), along(CRANK, SADDLE, 0.66)), 34),  # swooping back
         Tube([along(CRANK, SADDLE, 0.64), root], 22, gloss=False),  # tail holder
     ] + frame_tubes(0.66)
-    solids = [head, neck, ear, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
-    horn_pts = [(170, -116), (194, -124), (156, -178)]
+    solids = [grown(unary_union([head, neck, ear])), Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
+    horn_pts = [(170, -116), (194, -124), (160, -168)]
     horn = outlined(line_data(horn_pts) + "Z", "#ffd23f") + "".join(
-        smile([along((170, -116), (156, -178), t), along((194, -124), (156, -178), t + 0.1)], 4)
+        smile([along((170, -116), (160, -168), t), along((194, -124), (160, -168), t + 0.1)], 4)
         for t in (0.2, 0.45, 0.68))
     mane_colours = ["#ff5d9e", "#ffd23f", "#27c8c0", "#ff5d9e", "#ffd23f", "#27c8c0"]
     mane, mane_shapes = "", []
     for i, c in enumerate(mane_colours):
         t = i / (len(mane_colours) - 1)
         top = along((220, -124), (232, 8), t)
-        lock = cubic(top, (top[0] + 30, top[1] + 10), (top[0] + 30, top[1] + 30), (top[0] + 22, top[1] + 46), 12)
+        lock = cubic(top, (top[0] + 20, top[1] + 8), (top[0] + 20, top[1] + 26), (top[0] + 14, top[1] + 42), 12)
         mane += strand(lock, c, 20)
         mane_shapes.append(strand_shape(lock, 20))
     forelock = cubic((204, -122), (180, -128), (168, -110), (172, -100), 10)
@@ -143,20 +160,23 @@ def unicorn():
     face = (eye((186, -88), 10) + blush((168, -62)) + smile(quad((126, -42), (140, -34), (156, -44))) +
             f'<circle cx="{124}" cy="{-62}" r="4" fill="{PLUM}"/>' +
             gloss(cubic((150, -82), (164, -98), (190, -118), (210, -116), 10), 5))
-    details = mane + horn + face + tail + "\n"
-    covers = mane_shapes + tail_shapes + [Point(186, -88).buffer(16), Polygon(horn_pts).buffer(6)]
+    details = grown_svg(mane + horn + face) + tail + "\n"
+    head_covers = [grown(s) for s in mane_shapes + [Point(186, -88).buffer(16), Polygon(horn_pts).buffer(6),
+                                                    LineString(quad((126, -42), (140, -34), (156, -44))).buffer(6)]]
+    covers = head_covers + tail_shapes
     body = Painted(tubes, colour, solids, details=details, covers=covers + ITEMS)
     guard = fenders((200, 340), (196, 338), 44, "#ff5d9e")
     stem_svg, stem_shapes = hobby_stem()
     front = hardware([
         metal([(172, 96), FRONT_HUB], 24),  # fork
         metal([along(CRANK, SADDLE, 0.64), SADDLE], 16),  # seat post
+        metal([(250, -96), (GRIPS[0] + 10, GRIPS[1] + 1)], 14),  # the bar where it leaves the mane
         extra(drive(pedal_colour="#ff5d9e") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
               grip("#ffd23f"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
     back = (back[0] + stem_svg, back[1] + stem_shapes)
-    shapes = back[1] + front[1] + mane_shapes + tail_shapes + [Polygon(horn_pts).buffer(6)]
+    shapes = back[1] + front[1] + head_covers + tail_shapes
     return Model(11, "unicorn", body, guard, back, front, shapes, seed=111)
 
 
@@ -220,13 +240,13 @@ def dinosaur():
     head = unary_union([ellipse((178, -84), 60, 42, -8), Point(120, -70).buffer(34), Point(196, -112).buffer(20)])
     neck = Polygon([(166, -56), (224, -70), (220, 44), (174, 44)]).buffer(6)
     back_line = cubic((196, 34), (256, -24), (360, 0), along(CRANK, SADDLE, 0.7))
-    tail_line = cubic(along(CRANK, SADDLE, 0.7), (520, 96), (590, 40), (672, -52), 20)
+    tail_line = cubic(along(CRANK, SADDLE, 0.7), (540, 120), (610, 50), (684, -40), 20)
     tubes = [Tube([(190, 14), (168, 118)], 50), Tube(back_line, 40)] + frame_tubes(0.7)
-    tail = tapered(tail_line, 54, 14)
+    tail = tapered(tail_line, 62, 16)
     solids = [head, neck, tail, Point(CRANK).buffer(30), Point(REAR_HUB).buffer(16)]
     ts = [0.2, 0.36, 0.52, 0.68, 0.84]
     back_pairs = top_edge(back_line, 40, ts)
-    tail_pairs = top_edge(tail_line, 42, [0.12, 0.34, 0.55, 0.74])
+    tail_pairs = top_edge(tail_line, 48, [0.14, 0.36, 0.57, 0.76])
     neck_pairs = [((226, -52), (224, -22)), ((224, -10), (222, 20))]
     colours = ["#ffa630", "#ffd23f"]
     neck_svg, neck_shapes = plates(neck_pairs, [30, 30], [26, 24], colours[::-1])
@@ -241,14 +261,16 @@ def dinosaur():
                                               (back_line[22], 0, 8, 6), (tail_line[6], 0, 4, 7),
                                               (tail_line[11], 0, 2, 5))))
     details = neck_svg + back_svg + tail_svg + face + "\n"
-    body = Painted(tubes, colour, solids, details=details, covers=[Point(192, -96).buffer(20)] + ITEMS)
+    covers = [Point(192, -96).buffer(20), LineString(cubic((92, -58), (112, -40), (150, -40), (176, -56))).buffer(8),
+              Point(105, -88).buffer(14)] + neck_shapes + back_shapes + tail_shapes + ITEMS
+    body = Painted(tubes, colour, solids, details=details, covers=covers)
     # The plates stand on the body, so the body's outline must not run over them: draw them above it.
     guard = fenders((200, 340), (196, 338), 44, "#27c8c0")
     stem_svg, stem_shapes = hobby_stem()
     front = hardware([
         metal([(172, 96), FRONT_HUB], 24),  # fork
         metal([along(CRANK, SADDLE, 0.66), SADDLE], 16),  # seat post
-        extra(drive("#ffa630", "#ffd23f") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(True, "#ffa630", "#ffd23f") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
               grip("#ffa630"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
@@ -260,7 +282,9 @@ def dinosaur():
 # ---- 13: racing car ----------------------------------------------------------------------------------------
 
 def smooth(points, radius=18):
-    return Polygon(points).buffer(radius, resolution=16).buffer(-radius, resolution=16)
+    """A moulded outline: the polygon with every corner, inner and outer, rounded off."""
+    closed = Polygon(points).buffer(radius, resolution=16).buffer(-radius, resolution=16)
+    return closed.buffer(-radius, resolution=16).buffer(radius, resolution=16)
 
 
 def racing_car():
@@ -271,11 +295,11 @@ def racing_car():
            cubic((372, 140), (420, 146), (470, 150), (490, 150), 6) +
            cubic((490, 150), (500, 108), (548, 104), (560, 150), 10) +
            cubic((560, 150), (600, 156), (628, 160), (640, 180), 8))
-    bottom = [(646, 270), (636, 350), (612, 368), (300, 370), (200, 322), (136, 268)]
-    shell = smooth(top + bottom, 16)
+    bottom = [(654, 214), (658, 300), (640, 352), (600, 370), (300, 372), (200, 324), (136, 268)]
+    shell = smooth(top + bottom, 24)
     head_strut = LineString([(170, 110), (206, 190)]).buffer(24)
-    wing = unary_union([smooth(quad((626, 112), (680, 70), (748, 88)) + [(746, 112), (690, 112), (636, 128)], 10),
-                        LineString([(690, 110), (646, 200)]).buffer(17)])
+    wing = unary_union([smooth(quad((628, 100), (690, 84), (748, 92)) + [(748, 118), (632, 124)], 10),
+                        LineString([(688, 112), (652, 200)]).buffer(16)])
     tubes = [Tube([(190, 14), (168, 118)], 50)]
     solids = [shell, head_strut, wing]
     stripe = LineString(cubic((168, 240), (240, 200), (300, 186), (610, 190), 24)).buffer(9, cap_style=2)
@@ -300,7 +324,7 @@ def racing_car():
         plain_stem(),
         metal([(448, 148), SADDLE], 16),  # seat post
         extra(pipes, LineString([(620, 290), (672, 330)]).buffer(24)),
-        extra(drive(False, pedal_colour="#27c8c0") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(False, pedal_colour="#27c8c0") + bolt(FRONT_HUB, 11, "#ffd23f") +
               grip("#27c8c0"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
@@ -341,29 +365,29 @@ def ladybird():
                        f'<circle cx="{x - r * .35:.1f}" cy="{y - r * .35:.1f}" r="{r * .22:.1f}" fill="#fff" '
                        f'fill-opacity=".35"/>' for (x, y), r in spots)
     seam = smooth_line(cubic((290, 298), (300, 200), (360, 140), (430, 126), 16))
-    head = (f'<circle cx="250" cy="252" r="54" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
-            + eye((230, 240), 14, (-3, 0)) + blush((214, 270), 10, 6)
-            + smile(quad((206, 282), (218, 294), (236, 290)))
-            + gloss(cubic((222, 224), (232, 214), (246, 210), (258, 212), 8), 5))
+    head = (f'<circle cx="248" cy="248" r="60" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
+            + eye((224, 236), 15, (-3, 0)) + eye((258, 232), 12, (-3, 0)) + blush((208, 266), 10, 6)
+            + smile(quad((200, 280), (214, 294), (236, 288)))
+            + gloss(cubic((206, 216), (216, 202), (232, 194), (248, 192), 8), 5))
     feelers = "".join(strand(cubic(s, c1, c2, e, 12), "#62557f", 6) +
                       f'<circle cx="{e[0]}" cy="{e[1]}" r="10" fill="#62557f" stroke="{PLUM}" stroke-width="5"/>'
-                      for s, c1, c2, e in (((232, 202), (222, 170), (202, 160), (192, 140)),
-                                           ((254, 200), (258, 166), (250, 150), (244, 128))))
+                      for s, c1, c2, e in (((226, 194), (216, 164), (198, 154), (188, 134)),
+                                           ((256, 190), (262, 160), (256, 144), (250, 122))))
     details = (spot_svg + seam + feelers + head +
                gloss(cubic((300, 210), (330, 160), (380, 136), (440, 130), 14), 8) + "\n")
     spot_shapes = [Point(c).buffer(r + 3) for c, r in spots]
-    covers = spot_shapes + [Point(250, 252).buffer(58)] + ITEMS
+    covers = spot_shapes + [Point(248, 248).buffer(64)] + ITEMS
     body = Painted(tubes, colour, solids, details=details, covers=covers)
     guard = Painted([Tube(arc(FRONT_HUB, 169, 200, 340), 44), Tube(arc(REAR_HUB, 169, 205, 238), 44)], "#ffd23f")
     front = hardware([
         metal([(172, 96), FRONT_HUB], 24),  # fork
         plain_stem(),
         metal([(447, 126), SADDLE], 16),  # seat post
-        extra(drive(pedal_colour="#9d6bff") + bolt(FRONT_HUB, 11, "#ffd23f") + bolt(REAR_HUB, 11, "#ffd23f") +
+        extra(drive(pedal_colour="#9d6bff") + bolt(FRONT_HUB, 11, "#ffd23f") +
               grip("#9d6bff"), Point(CRANK).buffer(40), Point(GRIPS).buffer(38)),
     ])
     back = back_drive()
-    shapes = back[1] + front[1] + [Point(250, 252).buffer(58), Point(196, 140).buffer(30)]
+    shapes = back[1] + front[1] + [Point(248, 248).buffer(64), Point(196, 140).buffer(30)]
     return Model(14, "ladybird", body, guard, back, front, shapes, seed=141)
 
 
