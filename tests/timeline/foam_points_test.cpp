@@ -1,6 +1,9 @@
 #include "runtime/core/json.h"
+#include "runtime/timeline/library.h"
 #include "support/test_run.h"
+#include "timeline/bicycle_clips.h"
 #include "timeline/foam_points.h"
+#include "timeline/hit_box.h"
 #include "webgame/state/data_vo.h"
 
 #include <gmock/gmock.h>
@@ -90,22 +93,25 @@ TEST_F(FoamPointsTest, TheRowsThatTheGameReliesOnStandAsTheyAre) {
     EXPECT_EQ(chosen.front(), (Point{-69.5, 331.3}));
 }
 
-TEST_F(FoamPointsTest, EveryDrawnModelsHitBoxesLieOnItsPoints) {
+// The sponge finds the boxes as the children of the bicycle on its model's frame; their origins are the
+// points of the foam that the rinse lays again.
+TEST_F(FoamPointsTest, EveryModelsFrameOfTheBicycleHoldsHitBoxesOnItsPoints) {
+    bindBicycleClips();
+    const auto bicycle = runtime.library().make("Bicycle");
     for (int model = 1; model <= DataVo::MODEL_COUNT; ++model) {
-        char folder[3];
-        std::snprintf(folder, sizeof folder, "%02d", model);
-        std::ifstream file(runtime.assets() / "art" / "bicycles" / "models" / folder / "boxes.json");
-        if (!file)
-            continue;
-        const Json boxes = Json::parse(file);
+        bicycle->gotoAndStop(model);
+        std::vector<Point> origins;
+        for (const auto& child : bicycle->children())
+            if (dynamic_cast<const IBox*>(child.get())) {
+                origins.push_back(child->position());
+                EXPECT_GT(child->width(), 0);
+                EXPECT_GT(child->height(), 0);
+                EXPECT_EQ(child->alpha(), 0) << "never seen";
+            }
         const auto points = BubbleData::getPtList(model);
-        ASSERT_EQ(boxes.size(), points.size()) << "model " << model;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            EXPECT_NEAR(boxes[i][0].get<double>(), points[i].x, 1e-9) << "model " << model << " box " << i;
-            EXPECT_NEAR(boxes[i][1].get<double>(), points[i].y, 1e-9) << "model " << model << " box " << i;
-            EXPECT_GT(boxes[i][2].get<double>(), 0);
-            EXPECT_GT(boxes[i][3].get<double>(), 0);
-        }
+        ASSERT_EQ(origins.size(), points.size()) << "model " << model;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_LT(distance(origins[i], points[i]), 1e-9) << "model " << model << " box " << i;
     }
 }
 

@@ -304,8 +304,26 @@ def bicycle_clip(models):
             {"name": "p2", "clip": "_copia_181"},
             {"name": "p1", "clip": BASKETS.clip, "stopped": True, "x": BASKET[0], "y": BASKET[1]},
             {"name": "dirt", "pictures": models.pictures("dirt"), "visible": False},
-        ],
+        ] + hit_box_layers(),
     }
+
+
+def hit_box_layers():
+    """The sponge's hit boxes of each model, from models/NN/boxes.json: unit squares scaled to their boxes."""
+    layers = []
+    for model in range(1, MODELS + 1):
+        boxes = ART / "models" / f"{model:02}" / "boxes.json"
+        if not boxes.is_file():
+            warn(f"model {model} has no hit boxes: run make_foam_points.py")
+            continue
+        for x, y, width, height in json.loads(boxes.read_text(encoding="utf-8")):
+            layers.append({"clip": HIT_BOX, "spans": [model], "x": x, "y": y,
+                           "scaleX": width / HIT_BOX_SIDE, "scaleY": height / HIT_BOX_SIDE})
+    return layers
+
+
+HIT_BOX = "HitBox"
+HIT_BOX_SIDE = 10
 
 
 def first_picture(category):
