@@ -19,9 +19,9 @@ OUT = ROOT / "assets" / "art" / "riders"
 
 def load_characters():
     source = ROOT / "tools" / "art" / "characters" / "make_characters.py"
-    spec = importlib.util.spec_from_file_location("make_characters", source)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_characters", source)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
