@@ -7,6 +7,7 @@
 #include "runtime/timeline/library.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -26,7 +27,28 @@ struct Job {
     double scale = 1;
     bool sheet = false;
     bool list = false;
+    std::vector<std::string> children; ///< "path=frame", where a frame of "@" follows the drawn frame; a
+                                       ///< frame that lacks the path is drawn as it is
 };
+
+/// Stops the clip on `frame`, and each named child on the frame the job gives it.
+void show(const Job& job, MovieClip& clip, int frame) {
+    clip.gotoAndStop(frame);
+    for (const std::string& setting : job.children) {
+        const auto equals = setting.find('=');
+        if (equals == std::string::npos)
+            throw std::runtime_error("--child wants path=frame, not " + setting);
+        const std::string path = setting.substr(0, equals);
+        const std::string value = setting.substr(equals + 1);
+        // Frames may differ in their children: a frame without this one is drawn as it is.
+        int childFrame = frame;
+        if (value != "@" &&
+            (std::from_chars(value.data(), value.data() + value.size(), childFrame).ec != std::errc{}))
+            throw std::runtime_error("--child wants a frame number or @, not " + setting);
+        if (auto* child = dynamic_cast<MovieClip*>(clip.find(path)))
+            child->gotoAndStop(childFrame);
+    }
+}
 
 std::vector<int> framesOf(const Job& job, const MovieClip& clip) {
     if (!job.sheet)
@@ -37,10 +59,10 @@ std::vector<int> framesOf(const Job& job, const MovieClip& clip) {
     return frames;
 }
 
-Rect boundsOver(const std::vector<int>& frames, MovieClip& clip) {
+Rect boundsOver(const Job& job, const std::vector<int>& frames, MovieClip& clip) {
     Rect all;
     for (const int frame : frames) {
-        clip.gotoAndStop(frame);
+        show(job, clip, frame);
         all = all.united(clip.bounds());
     }
     if (all.empty())
@@ -57,7 +79,7 @@ void drawNumber(BitmapData& sheet, int number, Point corner) {
 BitmapData render(const Job& job) {
     const auto clip = runtime().library().make(job.clip);
     const std::vector<int> frames = framesOf(job, *clip);
-    const Rect bounds = boundsOver(frames, *clip);
+    const Rect bounds = boundsOver(job, frames, *clip);
 
     const int count = int(frames.size());
     const int columns = std::clamp(int(std::ceil(std::sqrt(count * bounds.height / bounds.width))), 1, count);
@@ -72,7 +94,7 @@ BitmapData render(const Job& job) {
         const auto [row, column] = std::div(index++, columns);
         const Point corner{column * cell.x, row * cell.y};
         const Point origin = corner + inset - Point{picture.x, picture.y};
-        clip->gotoAndStop(frame);
+        show(job, *clip, frame);
         image.draw(*clip, {scale, 0, 0, scale, origin.x, origin.y});
         if (job.sheet)
             drawNumber(image, frame, corner);
@@ -106,6 +128,8 @@ void describeOptions(CLI::App& app, Job& job) {
         ->check(CLI::Range(1, MOST_FRAMES));
     app.add_option("--scale", job.scale, "Pixels per stage unit")->check(CLI::Range(0.01, 16.0));
     app.add_flag("--list", job.list, "Print the names of all clips");
+    app.add_option("--child", job.children,
+                   "Stop a child clip on a frame: path=N, or path=@ for the drawn frame");
 }
 
 } // namespace

@@ -125,6 +125,10 @@ TEST(BicycleClips, SprayedPaintShowsOnTheBodyAndMudguardsAlone) {
             continue;
         SCOPED_TRACE("model " + std::to_string(model));
         const auto bike = bicycle(run.runtime, model);
+        // The dress items lie over the paint, so they are put away to see every stain.
+        for (const Part& part : partsOf(model))
+            if (part.path != "bikeWheel")
+                bike->child(part.path).setVisible(false);
         const BitmapData clean = picture(*bike);
         spray(*bike, "m3.bodyMC.changeMC.cont");
         spray(*bike, "m2.fender.changeMC.cont");
