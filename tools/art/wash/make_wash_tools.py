@@ -507,19 +507,21 @@ def towel_svg():
     p.add(f'<path d="M-50 -38Q-56 -16 -52 2M52 -36Q57 -16 54 4" fill="none" stroke="{TEAL_SHADE}" '
           f'stroke-width="3.5" opacity=".5"/>')
     # terry loops: small soft arcs, paler than the cloth
-    loops = [(-64, -12), (-58, 10), (-32, -38), (26, -40), (58, -20), (60, 6), (-24, 14), (30, 14)]
+    loops = [(-64, -16), (-60, 8), (-30, -40), (28, -40), (58, -22), (58, 6)]
     p.add(f'<path d="{"".join(f"M{x} {y}a4 4 0 0 1 8 0" for x, y in loops)}" fill="none" stroke="#7fe3dc" '
           f'stroke-width="3"/>')
     # the highlight along the fold, at the upper left
     p.add(f'<path d="M-70 -28Q-71 -47 -52 -50H-20" fill="none" stroke="{TEAL_LIGHT}" stroke-width="5"/>')
-    # the face: happy closed eyes, cheeks and a wide smile
-    cx, ey = -3, -14
-    p.add(f'<g fill="none" stroke-width="4.5"><path d="M{cx - 24} {ey}Q{cx - 17} {ey - 8} {cx - 10} {ey}"/>'
-          f'<path d="M{cx + 10} {ey}Q{cx + 17} {ey - 8} {cx + 24} {ey}"/></g>')
-    p.add(f'<g fill="{BLUSH}" stroke="none" opacity=".9"><ellipse cx="{cx - 32}" cy="{ey + 9}" rx="7.5" ry="4.5"/>'
-          f'<ellipse cx="{cx + 32}" cy="{ey + 9}" rx="7.5" ry="4.5"/></g>')
-    p.add(f'<path d="M{cx - 8} {ey + 4}Q{cx} {ey + 6} {cx + 8} {ey + 4}Q{cx + 7} {ey + 13} {cx} {ey + 13}'
-          f'Q{cx - 7} {ey + 13} {cx - 8} {ey + 4}Z" fill="{PLUM}" stroke-width="3"/>')
+    # the face: happy closed eyes, cheeks and a wide open smile
+    cx, ey = -3, -16
+    p.add(f'<g fill="none" stroke-width="5"><path d="M{cx - 29} {ey}Q{cx - 20} {ey - 10} {cx - 11} {ey}"/>'
+          f'<path d="M{cx + 11} {ey}Q{cx + 20} {ey - 10} {cx + 29} {ey}"/></g>')
+    p.add(f'<g fill="{BLUSH}" stroke="none" opacity=".9"><ellipse cx="{cx - 38}" cy="{ey + 11}" rx="8.5" ry="5"/>'
+          f'<ellipse cx="{cx + 38}" cy="{ey + 11}" rx="8.5" ry="5"/></g>')
+    p.add(f'<path d="M{cx - 10} {ey + 5}Q{cx} {ey + 7} {cx + 10} {ey + 5}Q{cx + 9} {ey + 17} {cx} {ey + 17}'
+          f'Q{cx - 9} {ey + 17} {cx - 10} {ey + 5}Z" fill="{PLUM}" stroke-width="3"/>')
+    p.add(f'<path d="M{cx - 5.5} {ey + 14.5}Q{cx} {ey + 10.5} {cx + 5.5} {ey + 14.5}Q{cx + 3} {ey + 16.5} {cx} '
+          f'{ey + 16.5}Q{cx - 3} {ey + 16.5} {cx - 5.5} {ey + 14.5}Z" fill="{PINK}" stroke="none"/>')
     return p.text()
 
 
@@ -647,11 +649,14 @@ def yard_tiles():
     return top, bottom, cells
 
 
-def hose_coil(cx, cy):
-    """A green garden hose wound on a wall hook, one end running down to the tap."""
+def hose_coil(cx, cy, shadow=None):
+    """A green garden hose wound on a wall hook, one end running down to the tap; or its shadow's shape."""
     parts = []
-    parts.append(f'<path d="M{cx - 16} {cy - 66}h32v14q0 10 -10 10h-12q-10 0 -10 -10z" fill="#c9cfe0" '
-                 f'stroke="#aab2c9" stroke-width="3"/>')
+    if shadow:
+        return [f'<ellipse cx="{cx}" cy="{cy + 3}" rx="60" ry="56" fill="none" stroke="{shadow}" stroke-width="20"/>']
+    parts.append(f'<rect x="{cx - 14}" y="{cy - 72}" width="28" height="16" rx="5" fill="#d3d8e6" stroke="#aab2c9" '
+                 f'stroke-width="3"/><path d="M{cx - 6} {cy - 58}v10q0 6 6 6t6 -6v-10" fill="none" '
+                 f'stroke="#aab2c9" stroke-width="5"/>')
     loops = [(0, 0, 58, 52), (-4, 6, 52, 48), (4, 4, 46, 44)]
     for dx, dy, rx, ry in loops:
         parts.append(f'<ellipse cx="{cx + dx}" cy="{cy + dy}" rx="{rx}" ry="{ry}" fill="none" stroke="#7fc487" '
@@ -723,6 +728,16 @@ def yard_svg():
     add('<path d="M820 206Q870 180 920 198Q960 176 1010 196Q1060 178 1100 200Q1150 182 1200 202Q1240 188 1280 200'
         'V260H820z" fill="#c4eac7"/>')
     add('<path d="M340 230Q480 214 640 226T820 230V260H340z" fill="#cdeed0"/>')
+    add('<path d="M0 236Q30 214 66 226Q96 206 132 224Q150 214 170 230V260H0z" fill="#b3e2b8"/>'
+        '<path d="M1100 232Q1130 212 1166 224Q1200 206 1236 222Q1260 214 1280 222V260H1100z" fill="#b3e2b8"/>')
+    petals = []
+    for x, y, colour in [(38, 214, "#ffd0dc"), (104, 202, "#fff1b8"), (150, 220, "#e6dcff"), (226, 196, "#ffd0dc"),
+                         (300, 206, "#fff1b8"), (880, 200, "#ffd0dc"), (958, 190, "#e6dcff"), (1040, 198, "#fff1b8"),
+                         (1122, 216, "#ffd0dc"), (1200, 212, "#fff1b8")]:
+        petals.append(f'<g fill="{colour}">' + "".join(
+            f'<circle cx="{fmt(x + 5 * math.cos(a * math.pi / 2.5))}" cy="{fmt(y + 5 * math.sin(a * math.pi / 2.5))}" '
+            f'r="4"/>' for a in range(5)) + f'<circle cx="{x}" cy="{y}" r="2.6" fill="#ffe7a0"/></g>')
+    add("".join(petals))
     add('<rect x="1206" y="150" width="18" height="80" rx="6" fill="#dcc2a4"/>')
     add('<path d="M1160 170Q1150 120 1196 110Q1210 74 1250 92Q1290 96 1288 140Q1300 180 1256 186Q1214 200 1160 170z" '
         'fill="#b5e4b9"/>')
@@ -740,21 +755,23 @@ def yard_svg():
     add(f'<rect x="0" y="{WALL_TOP}" width="{STAGE_W}" height="5" fill="#fffaf2"/>')
     add(f'<rect x="0" y="{WALL_TOP + 20}" width="{STAGE_W}" height="{FLOOR_TOP - WALL_TOP - 20}" fill="url(#wallShade)"/>')
 
-    # the awning over the shelf, in soft pink and cream stripes with a scalloped edge
-    ax0, ax1, ay = 1040, 1280, WALL_TOP + 24
+    # the awning over the shelf: soft pink and cream stripes on a rail, each ending in a scallop
+    ax0, ax1, ay, depth, width = 1044, 1280, WALL_TOP + 26, 44, 28
+    add(f'<path d="M{ax0 - 10} {ay}H{ax1}V{ay + depth + 40}Q{ax1 - 100} {ay + depth + 24} {ax0 - 10} {ay + depth + 8}z" '
+        f'fill="url(#shelfShadow)" opacity=".8"/>')
     stripes = []
-    for i, x in enumerate(range(ax0, ax1, 30)):
+    for i, x in enumerate(range(ax0, ax1, width)):
         colour = "#ffc2d9" if i % 2 == 0 else "#fff3e4"
-        stripes.append(f'<path d="M{x} {ay}h30l6 46h-30z" fill="{colour}"/>')
-        stripes.append(f'<path d="M{x + 6} {ay + 46}h30a15 12 0 0 1 -30 0z" fill="{colour}"/>')
-    add(f'<path d="M{ax0 - 6} {ay + 6}H{ax1}V{ay + 74}H{ax0}z" fill="url(#shelfShadow)" opacity=".7"/>')
+        stripes.append(f'<path d="M{x} {ay}h{width}v{depth}a{width / 2} {width * 0.42} 0 0 1 -{width} 0z" '
+                       f'fill="{colour}"/>')
     add('<g stroke="#eba9c3" stroke-width="2">' + "".join(stripes) + "</g>")
-    add(f'<rect x="{ax0 - 4}" y="{ay - 6}" width="{ax1 - ax0 + 8}" height="10" rx="5" fill="#e9a3bf"/>')
-    add(f'<path d="M{ax0} {ay + 4}H{ax1}V{ay + 58}H{ax0}z" fill="url(#awning)"/>')
+    add(f'<path d="M{ax0} {ay + 2}H{ax1}V{ay + 12}H{ax0}z" fill="#8a4b6a" opacity=".08"/>')
+    add(f'<rect x="{ax0 - 6}" y="{ay - 7}" width="{ax1 - ax0 + 12}" height="11" rx="5.5" fill="#e9a3bf"/>')
+    add(f'<rect x="{ax0}" y="{ay - 5}" width="{ax1 - ax0}" height="3" rx="1.5" fill="#f7cfe0"/>')
 
     # the shelf with soap bottles and a little duck
     sx0, sx1, sy = 1072, 1262, 420
-    add(f'<rect x="{sx0}" y="{sy + 10}" width="{sx1 - sx0}" height="40" fill="url(#shelfShadow)"/>')
+    add(f'<path d="M{sx0 + 4} {sy + 10}H{sx1 - 4}L{sx1 - 18} {sy + 34}H{sx0 + 18}z" fill="url(#shelfShadow)"/>')
     for bx in (sx0 + 26, sx1 - 26):
         add(f'<path d="M{bx - 5} {sy + 8}h10v12l-10 14z" fill="#d8c3a6" stroke="#c8ae8c" stroke-width="2"/>')
     bottles = [
@@ -787,6 +804,7 @@ def yard_svg():
     add(f'<rect x="{sx0 + 4}" y="{sy + 2}" width="{sx1 - sx0 - 8}" height="3" rx="1.5" fill="#f7ead6"/>')
 
     # the tap and the hose on its hook, at the left; the hose runs down to the tap's spout
+    add('<g transform="translate(7 9)" opacity=".13">' + "".join(hose_coil(86, 356, "#3f7f7a")) + "</g>")
     add("".join(hose_coil(86, 356)))
     hose = "M176 512C178 580 96 596 68 544C50 508 48 450 60 404"
     add(yard_tap(176, 462))
