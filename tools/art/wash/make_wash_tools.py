@@ -77,6 +77,7 @@ def path_d(geometry):
     """SVG path data of a polygon or a collection of them, holes included."""
     if geometry.is_empty:
         return ""
+    geometry = geometry.simplify(0.12)  # a tenth of a unit is finer than any screen shows
     polygons = getattr(geometry, "geoms", [geometry])
     parts = []
     for polygon in polygons:
@@ -121,12 +122,6 @@ def shade_of(shape, shift=(-7, -9)):
     return shape.difference(affinity.translate(shape, *shift))
 
 
-def light_of(shape, inset=7, shift=(7, 9)):
-    """A crescent inside the upper left rim, for a soft highlight band."""
-    inner = shape.buffer(-inset)
-    return inner.difference(affinity.translate(inner, *shift))
-
-
 class Picture:
     """An SVG picture whose viewBox is measured from the shapes it was given."""
 
@@ -152,7 +147,7 @@ class Picture:
         if view is None:
             x0, y0, x1, y1 = self.extent.bounds
             view = (math.floor(x0), math.floor(y0), math.ceil(x1) - math.floor(x0), math.ceil(y1) - math.floor(y0))
-        defs = f"  <defs>\n    {chr(10).join('    ' + d for d in self.defs).strip()}\n  </defs>\n" if self.defs else ""
+        defs = "".join(f"  <defs>{d}</defs>\n" for d in self.defs)
         body = "\n".join("  " + element for element in self.body)
         return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
                 f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
@@ -220,7 +215,7 @@ def sponge_svg():
                         [(-44, -33, 9, 4), (-22, -30, 8, -4), (2, -34, 9, 3), (26, -30, 8, -3), (46, -34, 7, 4),
                          (-56, -27, 6, -3), (14, -27, 6, 3), (-8, -27, 7, -2)])
     p.add(f'<g fill="none" stroke="{GREEN_SHADE}" stroke-width="2.5">{scratches}</g>')
-    p.add(f'<path d="M-71 -23H71" fill="none" stroke-width="4"/>')
+    p.add('<path d="M-71 -23H71" fill="none" stroke-width="4"/>')
     # highlights at the upper left of pad and foam
     p.add('<path d="M-54 -30Q-54 -35 -46 -36H-24" fill="none" stroke="#ecffe6" stroke-width="4.5"/>')
     p.add(f'<path d="M-58 -10V4" fill="none" stroke="{YELLOW_LIGHT}" stroke-width="5"/>')
@@ -393,7 +388,7 @@ def shower_spray_svg(frame):
         streak_paths.append(f'<path d="M{fmt(x0)} {fmt(y0)}L{fmt(x1)} {fmt(y1)}" stroke-dashoffset="{fmt(shift)}"/>')
     p.add(f'<g fill="none" stroke="{WATER}" stroke-width="6" stroke-dasharray="30 16">'
           + "".join(streak_paths) + "</g>")
-    p.add(f'<g fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="30 16" opacity=".85">'
+    p.add('<g fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="30 16" opacity=".85">'
           + "".join(s.replace("/>", ' transform="translate(-1.2 0)"/>') for s in streak_paths) + "</g>")
 
     # drops between the streaks, falling along the cone
@@ -542,7 +537,7 @@ def dryer_svg():
     p.add(f'<path d="{path_d(cord)}" fill="none" stroke-width="3.5"/>')
     plug = affinity.translate(rounded_box(-7, -5, 7, 11, 4), 66, 60)
     p.fill(plug, VIOLET_SHADE, ' stroke-width="3.5"')
-    p.add(f'<path d="M62 71v5M70 71v5" fill="none" stroke-width="3.5"/>')
+    p.add('<path d="M62 71v5M70 71v5" fill="none" stroke-width="3.5"/>')
     p.grow(LineString([(62, 71), (62, 76), (70, 76)]), 2.5)
 
     # the grip, slanted a little backwards, with a teal button and a violet foot
@@ -612,8 +607,8 @@ def dryer_air_svg():
         x0 = -14
         points = [(x0 - s, dy + 5 * math.sin(s / length * 2 * math.pi)) for s in range(0, length + 1, 4)]
         gusts.append(line_d(points))
-    p.add(f'<path d="{"".join(gusts)}" fill="none" stroke="{ORANGE}" stroke-width="5"/>')
-    p.add(f'<path d="{"".join(gusts)}" fill="none" stroke="#fff1d6" stroke-width="2"/>')
+    p.add(f'<path d="{"".join(gusts)}" fill="none" stroke="{ORANGE}" stroke-width="6.5"/>')
+    p.add(f'<path d="{"".join(gusts)}" fill="none" stroke="#fff4dc" stroke-width="2.5"/>')
     return p.text((-82, -42, 106, 84))
 
 
@@ -632,13 +627,12 @@ def yard_tiles():
     tints = ["#e9f8f6", "#e3f5f3", "#eefaf8"]
     rows, cells = [], []
     y = WALL_TOP + 18
-    top = y
     while y < FLOOR_TOP - 20:
         rows.append(y)
         y += TILE
     for row, y in enumerate(rows):
         for column in range(STAGE_W // TILE + 1):
-            x = column * TILE - (TILE // 2 if row % 2 else 0) * 0
+            x = column * TILE
             if row == 0:
                 colour = ["#ffe8f1", "#fff4d2", "#e2f6ff", "#ede4ff"][column % 4]
             else:
@@ -646,7 +640,7 @@ def yard_tiles():
             cells.append(f'<rect x="{x + 1.5}" y="{y + 1.5}" width="{TILE - 3}" height="{TILE - 3}" rx="4" '
                          f'fill="{colour}"/>')
     bottom = rows[-1] + TILE
-    return top, bottom, cells
+    return bottom, cells
 
 
 def hose_coil(cx, cy, shadow=None):
@@ -710,7 +704,7 @@ def yard_svg():
         '<stop offset="1" stop-color="#f4c95e"/></linearGradient>',
         '<linearGradient id="awning" x2="0" y2="1"><stop stop-color="#000" stop-opacity="0"/><stop offset="1" '
         'stop-color="#8a4b6a" stop-opacity=".12"/></linearGradient>',
-        f'<linearGradient id="shelfShadow" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#5f9c98" '
+        '<linearGradient id="shelfShadow" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#5f9c98" '
         'stop-opacity=".22"/><stop offset="1" stop-color="#5f9c98" stop-opacity="0"/></linearGradient>',
     ]
     out = []
@@ -746,7 +740,7 @@ def yard_svg():
 
     # the wall: a cream cap, glazed tiles, and a skirting where it meets the floor
     add(f'<rect x="0" y="{WALL_TOP + 14}" width="{STAGE_W}" height="{FLOOR_TOP - WALL_TOP - 14}" fill="#cfe9e6"/>')
-    top, bottom, cells = yard_tiles()
+    bottom, cells = yard_tiles()
     add('<g>' + "".join(cells) + "</g>")
     add(f'<rect x="0" y="{bottom}" width="{STAGE_W}" height="{FLOOR_TOP - bottom}" fill="#bfe0dc"/>')
     add(f'<rect x="0" y="{bottom}" width="{STAGE_W}" height="4" fill="#d9efec"/>')
