@@ -265,23 +265,18 @@ def foam_flat_puff():
     """A wide, low dollop of suds: rows of small bubbles packed on a flat lather, fewer towards the top."""
     picture = Picture("foam-3.svg")
     foam_defs(picture)
-    halo(picture, 0, 1, 44, 27)
-    # Rows from the back (top) to the front (bottom): (y, radius, xs).
-    rows = [(-17, 5, (-5, 6)),
-            (-10, 6, (-17, -6, 5, 16)),
-            (-2, 6.5, (-27, -15, -3, 9, 21)),
-            (7, 6.5, (-32, -20, -8, 4, 16, 28))]
-    suds = []
-    for row, (y, radius, xs) in enumerate(rows):
-        for column, x in enumerate(xs):
-            # A little unevenness, fixed, so that the rows do not look laid with a ruler.
-            wobble = ((row * 7 + column * 5) % 5 - 2) * 0.6
-            suds.append((x + wobble, y - wobble * 0.5, radius + ((row + column) % 3 - 1) * 0.7))
-    lather(picture, [(x, y + 2, r + 1.5) for x, y, r in suds], base=(0, 12, 34, 6), gid="puff")
+    halo(picture, 0, 0, 44, 29)
+    # Placed by hand from the back (top) to the front (bottom), so the mound is uneven like real suds:
+    # higher on the left, trailing off to the right.
+    suds = [(-12, -16, 5.5), (-1, -18, 4.5), (9, -13, 5),
+            (-22, -8, 6), (-9, -7, 7), (4, -6, 6), (16, -4, 5.5), (27, -1, 4.5),
+            (-31, 2, 5.5), (-19, 3, 7), (-5, 4, 6.5), (8, 5, 7), (21, 6, 6), (32, 7, 4.5),
+            (-26, 11, 5), (-12, 12, 6), (1, 13, 5.5), (14, 13, 5), (26, 12, 4.5)]
+    lather(picture, [(x, y + 2, r + 1.5) for x, y, r in suds], gid="puff")
     tints = ("blue", "lilac", "blue", "blue")
     for index, (x, y, radius) in enumerate(suds):
-        bubble(picture, x, y, radius, tints[index % 4], sheen=index in (5, 12))
-    micro_foam(picture, [(-26, 15, 1.8), (-13, 16, 2.2), (1, 16, 1.6), (11, 15.5, 2), (24, 14.5, 1.7)])
+        bubble(picture, x, y, radius, tints[index % 4], sheen=index in (4, 11))
+    micro_foam(picture, [(-33, 9, 1.6), (-19, 17, 1.8), (-6, 19, 2), (8, 18, 1.6), (20, 17, 1.8), (33, 13, 1.5)])
     return picture
 
 
@@ -310,8 +305,8 @@ DROPS = [(8, -6, 9), (-12, -9, 5.5), (21, -8, 3.8), (-4, 6, 3), (20, 14, 2.4), (
 
 def water_defs(picture):
     # Clear in the middle, deeper towards the edge, where a drop bends the light most.
-    picture.define(radial("drop", [(0, WHITE, 0.55), (0.45, "#e6f6ff", 0.32), (0.78, "#9fd2f3", 0.4),
-                                   (1, WATER_DEEP, 0.62)], fx=0.38, fy=0.34))
+    picture.define(radial("drop", [(0, WHITE, 0.6), (0.45, "#eef9ff", 0.34), (0.8, "#b5dcf6", 0.38),
+                                   (1, WATER_DEEP, 0.5)], fx=0.38, fy=0.34))
 
 
 def drop(picture, cx, cy, radius):
@@ -338,7 +333,7 @@ def stain():
     picture.define(linear("film", [(0, "#eaf7ff", 0.5), (1, "#cfeaff", 0.3)], x1=0, y1=0, x2=1, y2=1))
     picture.draw(f'<path d="{smear}" fill="{WATER_SHADOW}" opacity=".12" transform="translate(.8 1.2)"/>')
     picture.draw(f'<path d="{smear}" fill="url(#film)"/>')
-    picture.draw(f'<path d="{smear}" fill="none" stroke="{WATER_DEEP}" stroke-opacity=".45" stroke-width="4.4" '
+    picture.draw(f'<path d="{smear}" fill="none" stroke="{WATER_DEEP}" stroke-opacity=".38" stroke-width="4.4" '
                  f'clip-path="url(#inside)"/>')
     picture.draw(f'<path d="{smear}" fill="none" stroke="{WHITE}" stroke-opacity=".9" stroke-width="1.3"/>')
     # Streaks of light along the smear.
@@ -365,38 +360,49 @@ def stain_shine():
     """A slanted band of light, seen only through the wet spot."""
     picture = Picture("stain-shine.svg")
     picture.define(linear("band", [(0, WHITE, 0), (0.5, WHITE, 0.85), (1, WHITE, 0)], x1=0, y1=0, x2=1, y2=0))
-    picture.draw('<g transform="rotate(22)"><rect x="-5" y="-26" width="10" height="52" fill="url(#band)"/>'
-                 '<rect x="7" y="-26" width="3" height="52" fill="#fff" opacity=".55"/></g>')
-    corners = [(x, y) for x in (-5, 10) for y in (-26, 26)]
+    picture.draw('<g transform="rotate(22)"><rect x="-5" y="-20" width="10" height="40" fill="url(#band)"/>'
+                 '<rect x="7" y="-20" width="3" height="40" fill="#fff" opacity=".55"/></g>')
+    corners = [(x, y) for x in (-5, 10) for y in (-20, 20)]
     turn = math.radians(22)
     picture.box.points([(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
                         for x, y in corners])
     return picture
 
 
-def twinkle():
-    """A four-pointed twinkle with a soft glow and a small cross between its points."""
-    picture = Picture("twinkle.svg")
-    picture.define(radial("glow", [(0, "#fffbe0", 0.95), (0.5, "#fff6c4", 0.45), (1, "#fff6c4", 0)]))
-    picture.define(radial("core", [(0, "#fff7c8"), (0.6, WHITE)], r=0.5))
+def four_point_star(arm, waist):
+    """A star of four slim points: each side bows in almost to the centre."""
+    sides = []
+    for quarter in range(4):
+        (x0, y0), (x1, y1) = polar(0, 0, arm, -90 + quarter * 90), polar(0, 0, arm, quarter * 90)
+        c0 = polar(0, 0, waist, -90 + quarter * 90 + 30)
+        c1 = polar(0, 0, waist, quarter * 90 - 30)
+        sides.append(f"C{num(c0[0])} {num(c0[1])} {num(c1[0])} {num(c1[1])} {num(x1)} {num(y1)}")
+    x, y = polar(0, 0, arm, -90)
+    return f"M{num(x)} {num(y)}" + "".join(sides) + "Z"
+
+
+def twinkle(name, edge, glow):
+    """A four-pointed twinkle with a soft glow and a short cross between its points."""
+    picture = Picture(name)
+    picture.define(radial("glow", [(0, glow, 0.95), (0.5, glow, 0.45), (1, glow, 0)]))
+    picture.define(radial("core", [(0, "#fff9d6"), (0.5, WHITE)]))
     picture.draw('<circle r="7" fill="url(#glow)"/>')
-    long_, kink = 13, 1.15
-    star = (f"M0 {-long_}Q{kink} {-kink} {long_} 0Q{kink} {kink} 0 {long_}Q{-kink} {kink} {-long_} 0"
-            f"Q{-kink} {-kink} 0 {-long_}Z")
-    short = 4.6
+    arm = 13
+    short = 4.4
     picture.draw(f'<path d="M{-short} {-short}L{short} {short}M{short} {-short}L{-short} {short}" '
                  f'stroke="{WHITE}" stroke-width=".9" stroke-opacity=".85"/>')
-    # A yellow edge keeps the white twinkle readable on cream and chrome paint.
-    picture.draw(f'<path d="{star}" fill="url(#core)" stroke="{YELLOW}" stroke-width="1"/>')
-    picture.draw(f'<circle r="1.3" fill="{WHITE}"/>')
-    picture.box.add(-long_ - 0.5, -long_ - 0.5, long_ + 0.5, long_ + 0.5)
+    picture.draw(f'<path d="{four_point_star(arm, 3.2)}" fill="url(#core)" stroke="{edge}" stroke-width=".9"/>')
+    picture.draw(f'<circle r="1.4" fill="{WHITE}"/>')
+    picture.box.add(-arm - 0.5, -arm - 0.5, arm + 0.5, arm + 0.5)
     return picture
 
 
 # The drip is drawn small and enlarged by this, so that it reads at the size of the bicycle's tubes.
 DRIP_SCALE = 1.35
-# The hanging drop, its top at the tube: a narrow neck that widens into a round bead.
-HANGING = ("M-2.4 0C-2.4 3 -6 5.2 -6 9.6A6 6 0 0 0 6 9.6C6 5.2 2.4 3 2.4 0Z")
+# The hanging drop, its top along the tube: it clings with a little fillet, narrows to a neck and widens
+# into a round bead. The outline leaves out the fillet, where the water meets the tube.
+HANGING_SIDES = "M-2.2 2.6C-2.2 5 -6 6.4 -6 10A6 6 0 0 0 6 10C6 6.4 2.2 5 2.2 2.6"
+HANGING = f"M-3.6 0C-2.6 0 -2.2 1 {HANGING_SIDES[1:]}C2.2 1 2.6 0 3.6 0Z"
 # The falling drop, round below and drawn to a point above, centred on its round part.
 FALLING = ("M0 -9.5C1.4 -5.6 5.4 -2.6 5.4 1.6A5.4 5.4 0 0 1 -5.4 1.6C-5.4 -2.6 -1.4 -5.6 0 -9.5Z")
 
@@ -409,14 +415,16 @@ def drop_defs(picture):
 def drip_hanging():
     picture = Picture("drip-hanging.svg", scale=DRIP_SCALE)
     drop_defs(picture)
-    # A thin film where the drop clings to the tube.
-    picture.draw(f'<ellipse cx="0" cy=".4" rx="4.6" ry="1.5" fill="#cfeaff" fill-opacity=".7" '
-                 f'stroke="{WHITE}" stroke-opacity=".85" stroke-width=".8"/>')
-    picture.draw(f'<path d="{HANGING}" fill="url(#water)" stroke="{WHITE}" stroke-width="1.1"/>')
-    picture.draw(f'<path d="{arc(0, 9.6, 4.3, 20, 100)}" fill="none" stroke="{WHITE}" stroke-opacity=".7" '
+    # Shaded round the bead, not the whole outline, so the neck stays clear where it meets the tube.
+    picture.define(radial("bead", [(0, WHITE, 0.85), (0.35, "#e2f4ff", 0.6), (0.6, "#a5d5f3", 0.6),
+                                   (0.74, WATER_DEEP, 0.85), (0.86, "#8cc6ee", 0.6), (1, "#b9def6", 0.55)],
+                          cx=0, cy=9.6, r=8.6, fx=-1.6, fy=8, units=USER))
+    picture.draw(f'<path d="{HANGING}" fill="url(#bead)"/>')
+    picture.draw(f'<path d="{HANGING_SIDES}" fill="none" stroke="{WHITE}" stroke-width="1.1"/>')
+    picture.draw(f'<path d="{arc(0, 10, 4.3, 20, 100)}" fill="none" stroke="{WHITE}" stroke-opacity=".7" '
                  f'stroke-width=".9"/>')
-    picture.draw(f'<ellipse cx="-2.4" cy="7.4" rx="1.3" ry="2.2" fill="{WHITE}" transform="rotate(18 -2.4 7.4)"/>')
-    picture.box.add(-6.6, -1.2, 6.6, 16.2)
+    picture.draw(f'<ellipse cx="-2.5" cy="8" rx="1.3" ry="2.2" fill="{WHITE}" transform="rotate(18 -2.5 8)"/>')
+    picture.box.add(-6.6, -0.6, 6.6, 16.6)
     return picture
 
 
@@ -448,7 +456,7 @@ def drip_splash():
     picture.draw(f'<ellipse cx="0" cy="0" rx="15" ry="3.4" fill="#cfeaff" fill-opacity=".6" stroke="{WHITE}" '
                  f'stroke-opacity=".8" stroke-width="1"/>')
     picture.draw(f'<path d="{crown}" fill="url(#water)" stroke="{WHITE}" stroke-width="1.1"/>')
-    picture.draw(f'<ellipse cx="0" cy="-.6" rx="9" ry="2" fill="{WATER_DEEP}" fill-opacity=".35"/>')
+    picture.draw(f'<ellipse cx="0" cy="-.6" rx="9" ry="1.8" fill="{WATER_DEEP}" fill-opacity=".2"/>')
     for x, height in zip(xs, heights):
         cx, cy = x + x * 0.25, -height - 3.6
         picture.draw(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="1.5" fill="url(#water)" stroke="{WHITE}" '
@@ -536,7 +544,7 @@ def waterstain_glisten():
         cx, cy, radius = drop_
         x, y = cx - radius * 0.36, cy - radius * 0.38
         grow = start + 5
-        return {"picture": f"{FOLDER}/twinkle.svg", "from": start, "to": end, "x": x, "y": y, "keys": [
+        return {"picture": f"{FOLDER}/glint.svg", "from": start, "to": end, "x": x, "y": y, "keys": [
             {"frame": start, "scale": 0, "rotation": 0, "alpha": 1, "ease": "backOut"},
             {"frame": grow, "scale": size, "rotation": spin * 0.45},
             {"frame": max(grow + 1, end - 5), "alpha": 1, "ease": "in"},
@@ -548,11 +556,13 @@ def waterstain_glisten():
         "layers": [
             {"picture": f"{FOLDER}/stain.svg"},
             {"name": "wetShape", "picture": f"{FOLDER}/stain-mask.svg", "from": 2, "to": 17},
+            # The band is seen only through the wet spot; it travels no further than the spot is wide, since
+            # the stain's bounds, which the towel tests, take in the band whole.
             {"picture": f"{FOLDER}/stain-shine.svg", "mask": "wetShape", "from": 2, "to": 17, "keys": [
-                {"frame": 2, "x": -36, "ease": "inOut"}, {"frame": 17, "x": 34}]},
-            sparkle_on(big, 4, 22, 1.0, 90),
-            sparkle_on(middle, 9, 21, 0.6, -90),
-            sparkle_on(small, 13, 22, 0.45, 90),
+                {"frame": 2, "x": -26, "ease": "inOut"}, {"frame": 17, "x": 22}]},
+            sparkle_on(big, 4, 22, 0.8, 90),
+            sparkle_on(middle, 9, 21, 0.5, -90),
+            sparkle_on(small, 13, 22, 0.4, 90),
         ],
     }
 
@@ -603,8 +613,8 @@ def dry_sparkle():
             {"frame": 13, "scale": 1.05, "rotation": 10, "alpha": 1, "ease": "in"},
             {"frame": 19, "scale": 0.3, "rotation": 30, "alpha": 0}]},
     ]
-    around = [(f"{FOLDER}/twinkle.svg", -30, -17, 0.95, 2), (f"{FOLDER}/sparkle-star.svg", 27, -22, 0.45, 3),
-              (f"{FOLDER}/twinkle.svg", 29, 15, 0.75, 4), (f"{FOLDER}/twinkle.svg", -20, 24, 0.6, 5)]
+    around = [(f"{FOLDER}/twinkle.svg", -27, -17, 0.9, 2), (f"{FOLDER}/sparkle-star.svg", 27, -22, 0.45, 3),
+              (f"{FOLDER}/twinkle.svg", 27, 15, 0.75, 4), (f"{FOLDER}/twinkle.svg", -20, 24, 0.6, 5)]
     for picture, x, y, size, start in around:
         spin = 45 if x < 0 else -45
         layers.append({"picture": picture, "from": start, "to": 19, "keys": [
@@ -646,9 +656,14 @@ def library():
 
 
 def pictures():
-    return [foam_big_and_two(), foam_heap_of_five(), foam_flat_puff(), foam_spray(), stain(), stain_mask(),
-            stain_shine(), twinkle(), drip_hanging(), drip_falling(), drip_splash(), drip_ripple(), droplet(),
-            sparkle_star(), sparkle_glow(), fur()]
+    return [
+        foam_big_and_two(), foam_heap_of_five(), foam_flat_puff(), foam_spray(),
+        stain(), stain_mask(), stain_shine(), twinkle("glint.svg", edge="#eaf6ff", glow=WHITE),
+        drip_hanging(), drip_falling(), drip_splash(), drip_ripple(), droplet(),
+        # A yellow edge keeps the drying burst's white twinkles readable on cream and chrome paint.
+        twinkle("twinkle.svg", edge=YELLOW, glow="#fff6c4"), sparkle_star(), sparkle_glow(),
+        fur(),
+    ]
 
 
 def rounded(value):
