@@ -193,23 +193,11 @@ def bubble(picture, cx, cy, radius, tint="blue", sheen=False):
     picture.box.circle(cx, cy, radius + rim / 2)
 
 
-def ellipse_path(cx, cy, rx, ry):
-    """An ellipse as a sub-path, turning the same way as `circle_path`, so that overlaps stay filled."""
-    return (f"M{num(cx - rx)} {num(cy)}a{num(rx)} {num(ry)} 0 1 0 {num(2 * rx)} 0"
-            f"a{num(rx)} {num(ry)} 0 1 0 {num(-2 * rx)} 0Z")
-
-
-def lather(picture, circles, base=None, gid="lather"):
-    """A lump of fine foam: circles (and a flat base ellipse) joined under one gradient, outlined only
-    where the union ends."""
+def lather(picture, circles, gid="lather"):
+    """A lump of fine foam: circles joined under one gradient, outlined only where the union ends."""
     shape = "".join(circle_path(*c) for c in circles)
     top = min(cy - r for cx, cy, r in circles)
     low = max(cy + r for cx, cy, r in circles)
-    if base:
-        cx, cy, rx, ry = base
-        shape += ellipse_path(cx, cy, rx, ry)
-        picture.box.add(cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1)
-        low = max(low, cy + ry)
     for cx, cy, radius in circles:
         picture.box.circle(cx, cy, radius + 1)
     picture.define(linear(gid, [(0, WHITE), (0.55, "#f5faff"), (1, "#cfe4f7")], y1=top, y2=low, units=USER))
@@ -262,7 +250,7 @@ def foam_heap_of_five():
 
 
 def foam_flat_puff():
-    """A wide, low dollop of suds: rows of small bubbles packed on a flat lather, fewer towards the top."""
+    """A wide, low dollop of suds: small bubbles packed on a lather, fewer towards the top."""
     picture = Picture("foam-3.svg")
     foam_defs(picture)
     halo(picture, 0, 0, 44, 29)
@@ -373,7 +361,7 @@ def four_point_star(arm, waist):
     """A star of four slim points: each side bows in almost to the centre."""
     sides = []
     for quarter in range(4):
-        (x0, y0), (x1, y1) = polar(0, 0, arm, -90 + quarter * 90), polar(0, 0, arm, quarter * 90)
+        x1, y1 = polar(0, 0, arm, quarter * 90)
         c0 = polar(0, 0, waist, -90 + quarter * 90 + 30)
         c1 = polar(0, 0, waist, quarter * 90 - 30)
         sides.append(f"C{num(c0[0])} {num(c0[1])} {num(c1[0])} {num(c1[1])} {num(x1)} {num(y1)}")
@@ -414,7 +402,6 @@ def drop_defs(picture):
 
 def drip_hanging():
     picture = Picture("drip-hanging.svg", scale=DRIP_SCALE)
-    drop_defs(picture)
     # Shaded round the bead, not the whole outline, so the neck stays clear where it meets the tube.
     picture.define(radial("bead", [(0, WHITE, 0.85), (0.35, "#e2f4ff", 0.6), (0.6, "#a5d5f3", 0.6),
                                    (0.74, WATER_DEEP, 0.85), (0.86, "#8cc6ee", 0.6), (1, "#b9def6", 0.55)],
@@ -446,7 +433,7 @@ def drip_splash():
     heights = [7, 10.5, 12, 10.5, 7]
     xs = [-10, -5, 0, 5, 10]
     points = [(-13, 0)]
-    for index, (x, height) in enumerate(zip(xs, heights)):
+    for x, height in zip(xs, heights):
         lean = x * 0.18
         points.append((x - 1.6 + lean * 0.4, -height * 0.35))
         points.append((x + lean, -height))
@@ -526,8 +513,8 @@ def fur():
     picture.draw(f'<path d="{shape}" fill="none" stroke="#86d9d2" stroke-width="1.6"/>')
     picture.draw(f'<path d="{shape}" fill="url(#fluff)"/>')
     # Loose fibres across the lobes, at odd angles, so the tuft reads as fluff and not as a face.
-    picture.draw(f'<path d="M-10 2l4 -3M6 -9l2 4M9 4l-3 3M-4 9l3 -1" fill="none" stroke="#7fd6cf" '
-                 f'stroke-width=".9"/>')
+    picture.draw('<path d="M-10 2l4 -3M6 -9l2 4M9 4l-3 3M-4 9l3 -1" fill="none" stroke="#7fd6cf" '
+                 'stroke-width=".9"/>')
     picture.draw(f'<path d="M-5 -7q2 -3 6 -3" fill="none" stroke="{WHITE}" stroke-width="1.6"/>')
     return picture
 
