@@ -286,9 +286,10 @@ def foam_spray():
 # Water
 
 # The wet spot, drawn round its centre: a smear of water and a few drops, biggest first.
-SMEAR = [(-22, 3), (-17, -3), (-8, -4), (0, -1), (7, 2), (14, 3.5), (20, 8), (16, 13), (7, 12), (-2, 14.5),
-         (-11, 13), (-19, 10)]
-DROPS = [(8, -6, 9), (-12, -9, 5.5), (21, -8, 3.8), (-4, 6, 3), (20, 14, 2.4), (-24, -8, 1.8), (1, -14, 1.6)]
+SMEAR = [(-22, 4), (-17, -3), (-8, -4), (0, -0.5), (7, 3), (14, 4.5), (21, 10), (16, 16), (7, 15), (-2, 18),
+         (-12, 16.5), (-20, 12.5)]
+DROPS = [(8, -7, 10.5), (-12, -10, 6.5), (21.5, -9, 4.4), (-4, 7, 3.4), (22, 16, 2.6), (-24, -9, 2),
+         (1, -17, 1.8)]
 
 
 def water_defs(picture):
@@ -318,15 +319,15 @@ def stain():
     water_defs(picture)
     smear = smooth_closed(SMEAR)
     picture.define(f'<clipPath id="inside"><path d="{smear}"/></clipPath>')
-    picture.define(linear("film", [(0, "#eaf7ff", 0.5), (1, "#cfeaff", 0.3)], x1=0, y1=0, x2=1, y2=1))
+    picture.define(linear("film", [(0, "#eaf7ff", 0.55), (1, "#cfeaff", 0.35)], x1=0, y1=0, x2=1, y2=1))
     picture.draw(f'<path d="{smear}" fill="{WATER_SHADOW}" opacity=".12" transform="translate(.8 1.2)"/>')
     picture.draw(f'<path d="{smear}" fill="url(#film)"/>')
     picture.draw(f'<path d="{smear}" fill="none" stroke="{WATER_DEEP}" stroke-opacity=".38" stroke-width="4.4" '
                  f'clip-path="url(#inside)"/>')
     picture.draw(f'<path d="{smear}" fill="none" stroke="{WHITE}" stroke-opacity=".9" stroke-width="1.3"/>')
     # Streaks of light along the smear.
-    picture.draw(f'<path d="M-17 3Q-12 .5 -6 .5M6 7Q11 7.5 15 10" fill="none" stroke="{WHITE}" '
-                 f'stroke-opacity=".85" stroke-width="1.4"/>')
+    picture.draw(f'<path d="M-17 4Q-12 1 -6 1M6 8.5Q11 9 16 12" fill="none" stroke="{WHITE}" '
+                 f'stroke-opacity=".85" stroke-width="1.5"/>')
     picture.box.points(SMEAR, pad=2.2)
     for cx, cy, radius in DROPS:
         drop(picture, cx, cy, radius)
