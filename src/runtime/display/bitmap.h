@@ -3,6 +3,8 @@
 
 #include "runtime/display/display_object.h"
 
+#include <optional>
+
 namespace brimlo {
 
 class BitmapData;
@@ -20,6 +22,14 @@ public:
     std::uint64_t contentRevision() const override;
 
 private:
+    /// Small bitmaps at a scale of their own are resampled once a scale step and copied on whole pixels.
+    struct Copy {
+        double scaleX;
+        double scaleY;
+        Point corner; ///< where its top left pixel goes
+    };
+    std::optional<Copy> copyFor(const Painting& painting) const;
+
     std::shared_ptr<BitmapData> m_data;
     std::uint64_t m_revisionBase = 0; ///< keeps the revision rising when younger data takes over
 };

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -94,6 +96,29 @@ void BitmapData::markChanged() {
 
 std::uint32_t BitmapData::stored(Argb color) const {
     return m_transparent ? premultiplied(color) : color | OPAQUE;
+}
+
+} // namespace brimlo
+
+namespace brimlo {
+
+cairo_surface_t* BitmapData::scaledCopy(double scaleX, double scaleY) const {
+    if (m_scaledRevision != m_revision) {
+        m_scaledCopies.clear();
+        m_scaledRevision = m_revision;
+    }
+    Surface& copy = m_scaledCopies[{scaleX, scaleY}];
+    if (!copy) {
+        const int width = std::max(1, int(std::ceil(m_width * scaleX)));
+        const int height = std::max(1, int(std::ceil(m_height * scaleY)));
+        copy.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        const Context context(cairo_create(copy.get()));
+        cairo_scale(context.get(), scaleX, scaleY);
+        cairo_set_source_surface(context.get(), m_surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
+        cairo_paint(context.get());
+    }
+    return copy.get();
 }
 
 } // namespace brimlo

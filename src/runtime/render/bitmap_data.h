@@ -5,6 +5,8 @@
 #include "runtime/render/cairo_handles.h"
 #include "runtime/render/filter.h"
 
+#include <map>
+
 namespace brimlo {
 
 class DisplayObject;
@@ -38,6 +40,9 @@ public:
     /// Grows with every change of the pixels.
     std::uint64_t revision() const { return m_revision; }
 
+    /// The pixels resampled once to the size that these scales give, kept until the pixels change.
+    cairo_surface_t* scaledCopy(double scaleX, double scaleY) const;
+
 private:
     /// As the surface holds it: premultiplied, and opaque unless the bitmap is transparent.
     std::uint32_t stored(Argb color) const;
@@ -47,6 +52,8 @@ private:
     bool m_transparent;
     Surface m_surface;
     std::uint64_t m_revision = 0;
+    mutable std::map<std::pair<double, double>, Surface> m_scaledCopies;
+    mutable std::uint64_t m_scaledRevision = 0;
 };
 
 } // namespace brimlo
