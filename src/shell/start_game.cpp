@@ -10,6 +10,8 @@
 #include "timeline/caption_clip.h"
 #include "timeline/main_timeline.h"
 #include "timeline/screen_parts.h"
+#include "webgame/props/foam_pieces.h"
+#include "webgame/props/washing_props.h"
 #include "webgame/widgets/framework_widgets.h"
 #include "webgame/widgets/skip_step_panel.h"
 #include "webgame/widgets/state_widgets.h"
@@ -36,6 +38,8 @@ void bindClipClasses(Library& library) {
     bindCaptionClips();
     bindScreenParts();
     bindBicycleClips();
+    bindFoamPieces();
+    bindWashingProps();
 }
 
 } // namespace

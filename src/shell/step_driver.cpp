@@ -7,6 +7,9 @@
 #include "steps/bike_choice_step.h"
 #include "steps/home_game_step.h"
 #include "steps/screen_step.h"
+#include "steps/shower_rinse_step.h"
+#include "steps/sponge_scrub_step.h"
+#include "steps/towel_drying_step.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/effects/fade_screen_help.h"
 #include "webgame/game_root.h"
@@ -31,9 +34,9 @@ std::vector<StepDriver::StepFactory> stepClasses() {
     return {make<HomeGameStep>(),
             idle,
             make<GameStep1>(),
-            plain,
-            plain,
-            plain,
+            make<GameStep2>(),
+            make<NewGameStep3_1>(),
+            make<GameStep4>(),
             plain,
             plain,
             plain,

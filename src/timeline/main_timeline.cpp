@@ -102,13 +102,16 @@ void MainTimeline::setUpScreen(int frame) {
     case BIKE_CHOICE:
         return bikeChoiceFrame();
     case SPONGE:
+        workFrame();
+        return showMud(true);
     case WRENCH:
     case REPAIR:
     case PUMP:
         return workFrame();
     case SHOWER:
     case TOWEL:
-        return washFrame(frame);
+        washFrame(frame);
+        return showMud(frame == SHOWER);
     case WHEEL:
         return wheelFrame();
     case RACE_CHOICE:
@@ -230,6 +233,14 @@ void MainTimeline::washFrame(int frame) {
     });
     if (Sprite* pet = bike(frame); pet && layersAtOnce)
         applyPaintedLayers(*pet);
+}
+
+void MainTimeline::showMud(bool muddy) {
+    // The bicycle comes to the wash muddy; the rinse washes the mud off with the foam.
+    if (auto* mud = find("pet.dirt")) {
+        mud->setVisible(muddy);
+        mud->setAlpha(1);
+    }
 }
 
 void MainTimeline::wheelFrame() {

@@ -68,6 +68,7 @@ private:
     void characterFrame();
     void bikeChoiceFrame();
     void washFrame(int frame);
+    void showMud(bool muddy);
     void workFrame();
     void wheelFrame();
     void raceChoiceFrame();

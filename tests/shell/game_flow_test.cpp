@@ -87,13 +87,13 @@ TEST_F(GameFlowTest, AJumpToTheCurrentStepChangesNothing) {
 }
 
 TEST_F(GameFlowTest, NextSendsOneMidStepLoadAndOneStepChange) {
-    send(GameType::SKIP, 3);
+    send(GameType::SKIP, 6);
     tapNext();
-    EXPECT_EQ(driver().currentStep(), 4);
+    EXPECT_EQ(driver().currentStep(), 7);
     EXPECT_EQ(driver().showAdCounter(), 1);
     for (int load = 2; load <= 6; ++load)
         tapNext();
-    EXPECT_EQ(driver().currentStep(), 9);
+    EXPECT_EQ(driver().currentStep(), 12);
     EXPECT_EQ(driver().showAdCounter(), 6);
 }
 

@@ -304,8 +304,28 @@ def bicycle_clip(models):
             {"name": "p2", "clip": "_copia_181"},
             {"name": "p1", "clip": BASKETS.clip, "stopped": True, "x": BASKET[0], "y": BASKET[1]},
             {"name": "dirt", "pictures": models.pictures("dirt"), "visible": False},
-        ] + hit_box_layers(),
+        ] + water_layers() + hit_box_layers(),
     }
+
+
+def water_layers():
+    """The water stains and drips of each model, at the points of its model.json. A stain is dry, and so
+    unseen, until the rinse wets it; a drip hides itself until the shower reaches it."""
+    layers = []
+    for model in range(1, MODELS + 1):
+        described = ART / "models" / f"{model:02}" / "model.json"
+        if not described.is_file():
+            continue
+        points = json.loads(described.read_text(encoding="utf-8"))
+        for x, y in points.get("stains", []):
+            layers.append({"clip": WATER_STAIN, "spans": [model], "x": x, "y": y, "alpha": 0})
+        for x, y in points.get("drips", []):
+            layers.append({"clip": DRIP, "spans": [model], "x": x, "y": y})
+    return layers
+
+
+WATER_STAIN = "Waterstain"
+DRIP = "Drip"
 
 
 def hit_box_layers():
