@@ -237,6 +237,36 @@ TEST_F(WashTest, OnceTheHintHasPlayedTheToolShowsAllOverTheBicycle) {
     }
 }
 
+TEST_F(WashTest, EveryFoamPointAndStainOfEveryModelCanBeWashedWithThePointerOnTheStage) {
+    API::eventListener().send(GameType::SKIP, SHOWER_STEP);
+    auto& shower = main().child<Shower>("shower");
+    shower.child("b").setAlpha(1);
+    const Rect stage{0, 0, Stage::WIDTH, Stage::HEIGHT};
+    const auto washable = [&](Point target) {
+        // The spray lands around the finger, so the finger goes where the foam is, held inside the stage.
+        const Point finger{std::clamp(target.x, 1.0, Stage::WIDTH - 1.0),
+                           std::clamp(target.y, 1.0, Stage::HEIGHT - 1.0)};
+        shower.setPosition(shower.parent()->globalToLocal(finger));
+        return shower.wash(target);
+    };
+    for (int model = 1; model <= DataVo::MODEL_COUNT; ++model) {
+        dynamic_cast<MovieClip&>(pet()).gotoAndStop(model);
+        for (const Point point : BubbleData::getPtList(model)) {
+            // A piece lies up to ten units right of and below its point.
+            for (const Point offset : {Point{0, 0}, Point{10, 10}}) {
+                const Point target = foam().localToGlobal(point + offset);
+                EXPECT_TRUE(stage.contains(target) && washable(target))
+                    << "model " << model << " point " << point.x << ", " << point.y;
+            }
+        }
+        for (const auto& child : pet().children()) {
+            if (dynamic_cast<Waterstain*>(child.get()) || dynamic_cast<Drip*>(child.get())) {
+                EXPECT_TRUE(washable(child->localToGlobal())) << "model " << model;
+            }
+        }
+    }
+}
+
 TEST_F(WashTest, TheShowerWashesOnlyAtFullStrengthAndIsSilentUntilPressed) {
     API::eventListener().send(GameType::SKIP, SHOWER_STEP);
     auto& shower = main().child<Shower>("shower");
@@ -259,7 +289,8 @@ TEST_F(WashTest, RinsedFoamFadesInPassesAndAStainStartsToGlisten) {
     auto* rinse = step<GameStep3>();
     ASSERT_TRUE(rinse);
     // Hold the spray over one piece and watch it go in five passes at full strength.
-    auto& piece = dynamic_cast<BmBuubble&>(*foam().children().front());
+    const auto held = foam().children().front(); // kept beyond its removal
+    auto& piece = dynamic_cast<BmBuubble&>(*held);
     const Point target = piece.localToGlobal();
     const std::size_t before = rinse->piecesLeft();
     down(target);
