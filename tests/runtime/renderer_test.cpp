@@ -124,14 +124,38 @@ TEST_F(RendererTest, PartialRepaintsMatchAWholeOneAfterAnyChange) {
         [&](Sprite& s) { s.setFilters({GlowFilter{.color = 0x00FF00, .blurX = 20, .blurY = 20}}); },
         [&](Sprite& s) { s.setFilters({DropShadowFilter{.distance = 20}}); },
         [&](Sprite& s) { s.setFilters({}); },
+        [&](Sprite& s) { s.setCacheAsBitmap(!s.cachesAsBitmap()); },
+        [&](Sprite& s) {
+            addDisc(s, {runtime.random() * 80, runtime.random() * 80});
+        },
+        [&](Sprite& s) { s.children().back()->setAlpha(runtime.random()); },
     };
+    for (std::size_t holder = 0; holder < holders.size(); holder += 2)
+        holders[holder]->setCacheAsBitmap(true);
     render();
-    for (std::size_t step = 0; step < 110; ++step) {
+    // A kept picture is the object's own, so a fresh renderer would show it too: the whole repaint that
+    // the screen is held against is made with none kept, and they are made again before the next change.
+    const auto errorWithoutKeptPictures = [&] {
+        std::vector<Sprite*> cached;
+        for (Sprite* holder : holders)
+            if (holder->cachesAsBitmap()) {
+                cached.push_back(holder);
+                holder->setCacheAsBitmap(false);
+            }
+        const int error = errorOfScreen();
+        for (Sprite* holder : cached)
+            holder->setCacheAsBitmap(true);
+        renderer.invalidate();
+        render();
+        return error;
+    };
+    for (std::size_t step = 0; step < 140; ++step) {
         changes[step % changes.size()](*holders[std::size_t(runtime.random() * 12)]);
         render();
         tick(4); // a zoom comes to rest
         render();
-        ASSERT_LE(errorOfScreen(), 6) << "after change " << step;
+        const int error = errorWithoutKeptPictures();
+        ASSERT_LE(error, 6) << "after change " << step << ": " << error;
     }
 }
 

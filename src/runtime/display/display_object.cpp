@@ -1,5 +1,7 @@
 #include "runtime/display/display_object.h"
 
+#include "runtime/render/draw_list.h"
+
 #include "runtime/display/frame_listeners.h"
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
@@ -104,6 +106,20 @@ void DisplayObject::setColorTransform(const ColorTransform& transform) {
 void DisplayObject::animateTint(const ColorTransform& tint) {
     if (!m_tintedByCode && std::exchange(m_tint, withoutFading(tint)) != withoutFading(tint))
         noteChange();
+}
+
+void DisplayObject::setCacheAsBitmap(bool cached) {
+    if (std::exchange(m_cacheAsBitmap, cached) == cached)
+        return;
+    if (!cached)
+        m_groupCache.reset();
+    noteChange();
+}
+
+GroupCache& DisplayObject::groupCache() const {
+    if (!m_groupCache)
+        m_groupCache = std::make_shared<GroupCache>();
+    return *m_groupCache;
 }
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {

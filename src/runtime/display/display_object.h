@@ -10,6 +10,7 @@
 
 namespace brimlo {
 
+struct GroupCache;
 class Sprite;
 class Stage;
 
@@ -64,6 +65,13 @@ public:
     void setColorTransform(const ColorTransform& transform);
     const std::vector<Filter>& filters() const { return m_filters; }
     void setFilters(std::vector<Filter> filters);
+    /// Keeps what the object shows as one picture of the screen's pixels, put together again only where it
+    /// changed and painted onto only where children were added on top: for a crowd of children that
+    /// rarely change, such as a heap of foam. A mask or filters take its place.
+    void setCacheAsBitmap(bool cached);
+    bool cachesAsBitmap() const { return m_cacheAsBitmap; }
+    /// That picture, for the renderer.
+    GroupCache& groupCache() const;
     /// A mask is neither drawn nor hit; its alpha shows the masked object. One mask may serve several.
     DisplayObject* mask() const { return m_mask.get(); }
     void setMask(Ptr mask);
@@ -156,6 +164,8 @@ private:
     std::bitset<PROPERTY_COUNT> m_setByCode;
     ColorTransform m_tint;
     std::vector<Filter> m_filters;
+    mutable std::shared_ptr<GroupCache> m_groupCache;
+    bool m_cacheAsBitmap = false;
     Ptr m_mask;
     int m_maskUsers = 0;
     std::uint64_t m_contentRevision = 0;

@@ -42,10 +42,11 @@ void Damage::compare(const DrawList& before, DrawList& after) {
 }
 
 void Damage::compareItems(const DrawItem& before, DrawItem& after) {
-    followZoom(before, after);
+    if (m_followsZooms)
+        followZoom(before, after);
     if (contentDiffers(before, after) || before.leaf != after.leaf || before.revision != after.revision ||
         before.matrix != after.matrix || before.color != after.color || before.filters != after.filters ||
-        before.mask.empty() != after.mask.empty() ||
+        before.mask.empty() != after.mask.empty() || (before.cache == nullptr) != (after.cache == nullptr) ||
         before.zoomEnd.has_value() != after.zoomEnd.has_value()) {
         add(before.area);
         add(after.area);
@@ -60,6 +61,7 @@ bool Damage::contentDiffers(const DrawItem& before, DrawItem& after) {
     }
     // A filter spreads any change, so the whole group is painted again.
     Damage inner(m_now);
+    inner.m_followsZooms = m_followsZooms;
     inner.compare(before.content, after.content);
     inner.compare(before.mask, after.mask);
     m_settled = m_settled && inner.settled();

@@ -8,6 +8,12 @@ namespace brimlo {
 class Damage {
 public:
     explicit Damage(Milliseconds now) : m_now(now) {}
+    /// Compares lists whose zooms are already known, as a kept picture does with the content it shows.
+    static Damage ofKnownZooms() {
+        Damage damage(Milliseconds{0});
+        damage.m_followsZooms = false;
+        return damage;
+    }
 
     /// Also marks the items of `after` whose scale is on the move.
     void compare(const DrawList& before, DrawList& after);
@@ -26,6 +32,7 @@ private:
     Milliseconds m_now;
     std::vector<Rect> m_areas;
     bool m_settled = true;
+    bool m_followsZooms = true;
 };
 
 } // namespace brimlo

@@ -23,6 +23,16 @@ struct DrawItem {
     DrawList content{};
     DrawList mask{};
     std::vector<Filter> filters{};
+    /// The object whose kept picture paints this group, if it keeps one.
+    const DisplayObject* cache = nullptr;
+};
+
+/// The kept picture of an object that caches as a bitmap, and the content that it shows.
+struct GroupCache {
+    Surface image;
+    Rect area; ///< where it lies, in pixels
+    Point scale;
+    DrawList shown;
 };
 
 /// Where a list is painted.

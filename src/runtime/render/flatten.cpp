@@ -57,6 +57,8 @@ DrawList flattenMask(const DisplayObject& masked, const Matrix& matrix, const Vi
 void addGroup(DrawList& list, const DisplayObject& object, const Matrix& matrix, const ColorTransform& color,
               Viewport viewport) {
     DrawItem group{.id = object.id(), .filters = object.filters()};
+    if (object.cachesAsBitmap() && !object.mask() && object.filters().empty())
+        group.cache = &object;
     if (object.mask()) {
         group.mask = flattenMask(object, matrix, viewport);
         viewport.area = areaOf(group.mask);
@@ -76,7 +78,7 @@ void addObject(DrawList& list, const DisplayObject& object, const Matrix& matrix
                const Viewport& viewport) {
     if (color.alpha.multiplier <= 0 && color.alpha.offset <= 0)
         return;
-    if (object.mask() || !object.filters().empty())
+    if (object.mask() || !object.filters().empty() || object.cachesAsBitmap())
         addGroup(list, object, matrix, color, viewport);
     else
         addContent(list, object, matrix, color, viewport);

@@ -1,8 +1,11 @@
 #include "runtime/render/draw_list.h"
 
+#include "runtime/render/damage.h"
 #include "runtime/render/pixel_filters.h"
 
 #include <cairo.h>
+
+#include <optional>
 
 namespace brimlo {
 
@@ -82,8 +85,81 @@ std::optional<Rect> plainClip(const DrawList& mask) {
                            std::round(exact.bottom()));
 }
 
+/// Whether the two leaves paint the same pixels in the same place.
+bool sameLeaf(const DrawItem& before, const DrawItem& after) {
+    return before.leaf && before.leaf == after.leaf && before.id == after.id &&
+           before.revision == after.revision && before.matrix == after.matrix &&
+           before.color == after.color && before.area == after.area &&
+           before.zoomEnd.has_value() == after.zoomEnd.has_value();
+}
+
+/// How many items at the start of `after` are the leaves that `before` held, when `after` only adds to it.
+std::optional<std::size_t> keptBelow(const DrawList& before, const DrawList& after) {
+    if (before.size() > after.size())
+        return std::nullopt;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (!sameLeaf(before[index], after[index]))
+            return std::nullopt;
+    return before.size();
+}
+
+/// Paints the items from `first` on into the kept picture, over `area` only.
+void paintKept(GroupCache& cache, const DrawList& list, std::size_t first, const Rect& area,
+               bool clearFirst) {
+    const Rect inside = area.intersection(cache.area);
+    if (inside.empty())
+        return;
+    cairo_surface_set_device_offset(cache.image.get(), -cache.area.x, -cache.area.y);
+    {
+        const Context context = makeContext(cache.image.get());
+        clipTo(context.get(), inside);
+        if (clearFirst) {
+            cairo_set_operator(context.get(), CAIRO_OPERATOR_CLEAR);
+            cairo_paint(context.get());
+            cairo_set_operator(context.get(), CAIRO_OPERATOR_OVER);
+        }
+        const DrawList& items = list;
+        if (first == 0) {
+            paint(context.get(), items, {inside, cache.scale});
+        } else {
+            const DrawList added(items.begin() + std::ptrdiff_t(first), items.end());
+            paint(context.get(), added, {inside, cache.scale});
+        }
+    }
+    cairo_surface_set_device_offset(cache.image.get(), 0, 0);
+}
+
+/// Brings the kept picture of a group up to date with its content.
+void updateKept(GroupCache& cache, const DrawItem& group, Point scale) {
+    // Room to grow, so that a crowd that spreads does not need a new picture on every frame.
+    const double margin = std::max(group.area.width, group.area.height) / 4 + 32;
+    const bool fits = cache.image && cache.scale == scale && cache.area.united(group.area) == cache.area;
+    if (!fits) {
+        cache.area = group.area.inflated(margin, margin).roundedOut();
+        cache.image = makeImage(int(cache.area.width), int(cache.area.height));
+        cache.scale = scale;
+        paintKept(cache, group.content, 0, cache.area, false);
+    } else if (const auto kept = keptBelow(cache.shown, group.content)) {
+        if (*kept == group.content.size())
+            return;
+        paintKept(cache, group.content, *kept, cache.area, false);
+    } else {
+        Damage damage = Damage::ofKnownZooms();
+        DrawList after = group.content;
+        damage.compare(cache.shown, after);
+        for (const Rect& area : damage.areas())
+            paintKept(cache, group.content, 0, area, true);
+    }
+    cache.shown = group.content;
+}
+
 void paintGroup(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
     clipTo(context, viewport.area);
+    if (group.cache) {
+        GroupCache& cache = group.cache->groupCache();
+        updateKept(cache, group, viewport.scale);
+        return blit(context, cache.image.get(), Matrix::translation(cache.area.x, cache.area.y), 1);
+    }
     if (group.mask.empty())
         return paintFiltered(context, group, viewport);
     if (const auto clip = plainClip(group.mask)) {
