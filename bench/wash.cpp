@@ -105,7 +105,7 @@ void aCrowdOfFoam(benchmark::State& state) {
             wash.down(RESTING_SPOT);
         }
         wash.draw();
-        report(state, wash.measure(MEASURED_FRAMES / 4, rinse));
+        report(state, wash.measure(MEASURED_FRAMES, rinse));
         state.counters["foam"] = wash.runtime.stage().child<Sprite>("root.main.blankMC").numChildren();
     }
 }

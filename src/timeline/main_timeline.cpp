@@ -103,6 +103,7 @@ void MainTimeline::setUpScreen(int frame) {
         return bikeChoiceFrame();
     case SPONGE:
         workFrame();
+        keepFoamAsOnePicture();
         return showMud(true);
     case WRENCH:
     case REPAIR:
@@ -111,6 +112,7 @@ void MainTimeline::setUpScreen(int frame) {
     case SHOWER:
     case TOWEL:
         washFrame(frame);
+        keepFoamAsOnePicture();
         return showMud(frame == SHOWER);
     case WHEEL:
         return wheelFrame();
@@ -233,6 +235,12 @@ void MainTimeline::washFrame(int frame) {
     });
     if (Sprite* pet = bike(frame); pet && layersAtOnce)
         applyPaintedLayers(*pet);
+}
+
+void MainTimeline::keepFoamAsOnePicture() {
+    // Foam piles up by the thousand and rarely changes below the top: one kept picture draws it.
+    if (auto* foam = find("blankMC"))
+        foam->setCacheAsBitmap(true);
 }
 
 void MainTimeline::showMud(bool muddy) {

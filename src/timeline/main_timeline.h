@@ -69,6 +69,7 @@ private:
     void bikeChoiceFrame();
     void washFrame(int frame);
     void showMud(bool muddy);
+    void keepFoamAsOnePicture();
     void workFrame();
     void wheelFrame();
     void raceChoiceFrame();
