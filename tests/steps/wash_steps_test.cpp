@@ -267,6 +267,34 @@ TEST_F(WashTest, EveryFoamPointAndStainOfEveryModelCanBeWashedWithThePointerOnTh
     }
 }
 
+TEST_F(WashTest, TheSpongesExportOfTheHitBoxesGivesTheFoamPointTable) {
+    API::eventListener().send(GameType::SKIP, SHOWER_STEP - 1);
+    auto* sponge = step<GameStep2>();
+    ASSERT_TRUE(sponge);
+    const std::string text = sponge->traceAllBubble();
+    EXPECT_THAT(log.traces, testing::Contains(text));
+    std::size_t groupStart = 0;
+    for (int model = 1; model <= DataVo::MODEL_COUNT; ++model) {
+        const std::size_t groupEnd = std::min(text.find('|', groupStart), text.size());
+        const std::string group = text.substr(groupStart, groupEnd - groupStart);
+        groupStart = groupEnd + 1;
+        const auto table = BubbleData::getPtList(model);
+        std::vector<Point> traced;
+        for (std::size_t at = 0; at < group.size();) {
+            const std::size_t end = std::min(group.find(';', at), group.size());
+            const std::string point = group.substr(at, end - at);
+            traced.push_back(
+                {std::stod(point.substr(0, point.find(','))), std::stod(point.substr(point.find(',') + 1))});
+            at = end + 1;
+        }
+        ASSERT_EQ(traced.size(), table.size()) << "model " << model;
+        for (std::size_t index = 0; index < table.size(); ++index) {
+            EXPECT_NEAR(traced[index].x, table[index].x, 1e-6) << "model " << model;
+            EXPECT_NEAR(traced[index].y, table[index].y, 1e-6) << "model " << model;
+        }
+    }
+}
+
 TEST_F(WashTest, TheShowerWashesOnlyAtFullStrengthAndIsSilentUntilPressed) {
     API::eventListener().send(GameType::SKIP, SHOWER_STEP);
     auto& shower = main().child<Shower>("shower");
