@@ -57,7 +57,7 @@ SWATCH_STEP = 85
 SWATCH_TOP = 40         # swatch n stands at y = SWATCH_TOP + (n - 1) * SWATCH_STEP
 SWATCH_HIT = (150, 80)
 
-CAN_TILT = -36          # degrees, anticlockwise: the nozzle points down and to the left
+CAN_TILT = -34          # degrees, anticlockwise: the nozzle points down and to the left
 BRUSH_R = 22
 
 
@@ -289,7 +289,7 @@ def studio_svg():
         '<linearGradient id="sunbeam" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#fff8d8" stop-opacity=".0"/><stop offset=".3" stop-color="#fff8d8" stop-opacity=".45"/><stop offset="1" stop-color="#fff8d8" stop-opacity=".0"/></linearGradient>',
         '<radialGradient id="soft"><stop stop-color="#6d6080" stop-opacity=".24"/><stop offset=".6" stop-color="#6d6080" stop-opacity=".1"/><stop offset="1" stop-color="#6d6080" stop-opacity="0"/></radialGradient>',
         '<radialGradient id="sun"><stop offset=".5" stop-color="#fff1a8"/><stop offset=".6" stop-color="#fff6c8" stop-opacity=".7"/><stop offset="1" stop-color="#fff6c8" stop-opacity="0"/></radialGradient>',
-        '<linearGradient id="cloth" x1="0" y1="610" x2="0" y2="768" gradientUnits="userSpaceOnUse"><stop stop-color="#f6ecdc"/><stop offset="1" stop-color="#fffaf1"/></linearGradient>',
+        '<linearGradient id="cloth" x1="0" y1="610" x2="0" y2="768" gradientUnits="userSpaceOnUse"><stop stop-color="#fbf3e6"/><stop offset="1" stop-color="#fffdf8"/></linearGradient>',
         '<linearGradient id="shelfShadow" x2="0" y2="1"><stop stop-color="#a98aa9" stop-opacity=".22"/><stop offset="1" stop-color="#a98aa9" stop-opacity="0"/></linearGradient>',
         '<linearGradient id="glass" x1="0" x2="1"><stop stop-color="#e9f6fb" stop-opacity=".9"/><stop offset=".5" stop-color="#ffffff" stop-opacity=".6"/><stop offset="1" stop-color="#d3e9f2" stop-opacity=".9"/></linearGradient>',
     ]
@@ -384,16 +384,6 @@ def studio_svg():
     add(f'<rect x="{sx0}" y="{sy}" width="{sx1 - sx0}" height="12" rx="4" fill="#ecd2b8"/>')
     add(f'<rect x="{sx0 + 3}" y="{sy + 2}" width="{sx1 - sx0 - 6}" height="3" rx="1.5" fill="#fbeee0"/>')
 
-    # a low shelf by the front wheel with two tins and a roll of tape
-    lx0, lx1, ly = 150, 300, 352
-    add(f'<path d="M{lx0 + 4} {ly + 12}H{lx1 - 4}L{lx1 - 14} {ly + 36}H{lx0 + 14}Z" fill="url(#shelfShadow)"/>')
-    add(tin_svg(186, ly, 40, 42, "#5cd65c", False, True, 51))
-    add(tin_svg(234, ly, 36, 36, "#ffa630", True, False, 52))
-    add(f'<ellipse cx="276" cy="{ly - 12}" rx="16" ry="12" fill="#ffe8a6" stroke="#e9cf86" stroke-width="2.5"/>'
-        f'<ellipse cx="276" cy="{ly - 12}" rx="7" ry="5" fill="#f9efe6" stroke="#e9cf86" stroke-width="2"/>')
-    add(f'<rect x="{lx0}" y="{ly}" width="{lx1 - lx0}" height="11" rx="4" fill="#ecd2b8"/>')
-    add(f'<rect x="{lx0 + 3}" y="{ly + 2}" width="{lx1 - lx0 - 6}" height="3" rx="1.5" fill="#fbeee0"/>')
-
     # the floor: pale boards running back to the wall, a skirting board, and the window's light on it
     add(f'<rect y="{FLOOR_Y}" width="{STAGE_W}" height="{STAGE_H - FLOOR_Y}" fill="url(#floor)"/>')
     lines = []
@@ -412,7 +402,7 @@ def studio_svg():
     # the drop cloth under the bicycle, with a few splats kept to its edges
     cloth = (f'M96 640Q300 628 520 636T1012 632L1046 744Q1040 756 1020 754Q760 744 520 752T58 752'
              f'Q44 748 48 736Z')
-    add(f'<path d="{cloth}" fill="url(#cloth)"/>')
+    add(f'<path d="{cloth}" fill="url(#cloth)" stroke="#ead8bf" stroke-width="3"/>')
     add('<path d="M240 642Q232 700 214 752M520 638Q522 700 516 752M800 636Q812 700 824 750" fill="none" '
         'stroke="#efe0c9" stroke-width="4"/>')
     add('<path d="M96 640Q300 628 520 636T1012 632" fill="none" stroke="#eadbc4" stroke-width="3"/>')
@@ -422,6 +412,7 @@ def studio_svg():
         add(splat_svg(x, y, r, soft_tone(colour, 0.45), seed, 1))
 
     # the easel at the left, behind the front wheel, with a picture of a flower on it
+    add('<g transform="translate(14 0)">')
     add('<ellipse cx="88" cy="704" rx="80" ry="10" fill="url(#soft)"/>')
     add('<g stroke="#e2c2a6" stroke-width="11"><path d="M78 236L18 700M84 236L150 700M82 236V660"/></g>')
     add('<g stroke="#f0d6bc" stroke-width="5"><path d="M76 244L20 690M86 244L148 690"/></g>')
@@ -435,6 +426,7 @@ def studio_svg():
     add(splat_svg(130, 284, 9, "#bde3ff", 71))
     add('<rect x="-6" y="384" width="176" height="14" rx="5" fill="#ecd2b8"/><rect x="-6" y="384" width="176" height="4" rx="2" fill="#fbeee0"/>')
     add('<path d="M66 232h32v26h-32z" fill="#e2c2a6"/>')
+    add('</g>')
 
     # a jar of brushes and a palette on the floor by the easel
     add('<ellipse cx="58" cy="716" rx="42" ry="7" fill="url(#soft)"/>')
@@ -459,36 +451,53 @@ def studio_svg():
 
 # ---- the colour strip ----------------------------------------------------------------------------------------
 
-def swatch_shape(n):
-    """Swatch n's blob of paint: one of three plump shapes, so that the strip does not look stamped."""
-    kind = (n - 1) % 3
-    if kind == 0:
-        main = blob(0, -3, 54, 25, 5, n, 0.07)
-        drips = [(-22, 6, 24, 7.5), (18, 8, 20, 6.5)]
-    elif kind == 1:
-        main = unary_union([blob(-8, -4, 50, 24, 6, n, 0.06), Point(40, -8).buffer(17, 24)])
-        drips = [(-30, 6, 20, 6.5), (6, 6, 26, 7.5)]
-    else:
-        main = unary_union([blob(6, -4, 50, 24, 4, n, 0.07), Point(-42, -4).buffer(16, 24)])
-        drips = [(-10, 6, 26, 7.5), (30, 6, 18, 6)]
-    parts = [main]
-    for x, y, length, r in drips:
-        parts.append(tube([(x, y), (x, y + length)], 2 * r))
-        parts.append(Point(x, y + length).buffer(r * 1.18, 24))
-    return unary_union(parts).buffer(2, 16).buffer(-2, 16)
+def curved_band(x0, x1, top, bottom, bow, steps=24):
+    """A band round a cylinder seen a little from above: its edges bow downwards in the middle."""
+    half = (x1 - x0) / 2
+    xs = [x0 + (x1 - x0) * i / steps for i in range(steps + 1)]
+    sag = lambda x: bow * math.sqrt(max(0.0, 1 - ((x - x0 - half) / half) ** 2))
+    points = [(x, top + sag(x)) for x in xs] + [(x, bottom + sag(x)) for x in reversed(xs)]
+    return Polygon([(x0 - 6, top), *points[:steps + 1], (x1 + 6, top), (x1 + 6, bottom),
+                    *points[steps + 1:], (x0 - 6, bottom)]).buffer(0)
 
 
 def swatch_svg(n):
+    """Swatch n: an open tin brimming with paint of colour n, a drip running over its rim. The tins lean a little
+    this way and that, so that the strip does not look stamped."""
     colour = COLOURS[n - 1]
+    shade, light = shade_colour(colour), light_colour(colour)
     p = Picture()
-    shape = swatch_shape(n)
-    # a soft shadow where the paint sits on the paper
-    p.add(f'<path d="{path_d(affinity.translate(shape, 3, 5))}" fill="{PLUM}" opacity=".12" stroke="none"/>')
-    p.toy(shape, colour, shift=(-6, -8))
-    light = light_colour(colour)
-    p.add(f'<path d="M-42 -14Q-36 -24 -20 -26" fill="none" stroke="{light}" stroke-width="7"/>')
-    p.add(f'<circle cx="-8" cy="-25" r="3.5" fill="{light}" stroke="none"/>')
-    p.outline_of(shape)
+    top_y, bottom_y, half, ry = -25, 20, 52, 12
+    body = unary_union([box(-half, top_y, half, bottom_y), ellipse(0, bottom_y, half, ry)])
+    rim = ellipse(0, top_y, half + 3, ry + 2)
+    surface = ellipse(0, top_y, half - 5, ry - 4)
+    x = (-24, 18, -6)[(n - 1) % 3]
+    length = (34, 42, 30)[(n - 1) % 3]
+    drip = unary_union([tube([(x, top_y), (x, top_y + length)], 13), Point(x, top_y + length).buffer(8, 24)])
+    tilt = (-3, 2, -1)[(n - 1) % 3]
+    turn = f'<g transform="rotate({tilt})">'
+
+    # a soft shadow where the tin stands on the paper
+    p.add(f'<ellipse cx="4" cy="{bottom_y + 6}" rx="{half + 6}" ry="{ry}" fill="{PLUM}" opacity=".13" stroke="none"/>')
+    p.add(turn)
+    p.toy(body, colour, shade, shift=(-10, -6))
+    # a pale label band round the tin, with a dab of the colour on it
+    band = body.intersection(curved_band(-half, half, -2, 10, ry * 0.6))
+    p.toy(band, CREAM, CREAM_SHADE, shift=(-10, -4))
+    p.add(f'<path d="{path_d(band)}" fill="none" stroke-width="3"/>')
+    p.add(f'<path d="M{-half + 9} {top_y + 14}V{bottom_y + 4}" fill="none" stroke="{light}" stroke-width="6"/>')
+    p.add(f'<path d="M{-half + 9} {top_y + 22}V{top_y + 30}" fill="none" stroke="#ffffff" stroke-width="6" opacity=".9"/>')
+    p.outline_of(body)
+    # the rim of the tin and the paint inside it, brimming over in a drip
+    p.toy(rim, CHROME, CHROME_SHADE, shift=(-4, -4))
+    p.outline_of(rim, 4)
+    paint = unary_union([surface, drip])
+    p.toy(paint, colour, shade, shift=(-4, -4))
+    p.add(f'<path d="M-28 {top_y - 3}Q-18 {top_y - 7} -4 {top_y - 7}" fill="none" stroke="{light}" stroke-width="4.5"/>')
+    p.add(f'<circle cx="{x - 3}" cy="{top_y + length - 2}" r="2.6" fill="{light}" stroke="none"/>')
+    p.outline_of(paint, 4)
+    p.add("</g>")
+    p.grow(affinity.rotate(unary_union([body, rim]), tilt, origin=(0, 0)))
     return p.text()
 
 
@@ -544,7 +553,7 @@ def frame_svg():
 # ---- the spray can -------------------------------------------------------------------------------------------
 
 # the can, upright, around the middle of its body; turned by CAN_TILT and moved so the spray point is (0, 0)
-NOZZLE_TIP = (-31, -74)
+NOZZLE_TIP = (-35, -73)
 
 
 def can_place(geometry):
@@ -559,66 +568,74 @@ def can_transform():
 
 
 def spray_can_svg(n):
+    """Frame n of the spray can: a chunky cream can with a cap and a label band of colour n, a face on the band,
+    tilted so that its nozzle points down and to the left, with a puff of mist of the colour at the spray point."""
     colour = COLOURS[n - 1]
     shade, light = shade_colour(colour), light_colour(colour)
     dark = luminance(colour) < 0.3
     p = Picture()
-    p.defs.append(f'<radialGradient id="mist"><stop stop-color="{colour}" stop-opacity=".9"/>'
-                  f'<stop offset=".55" stop-color="{colour}" stop-opacity=".55"/>'
+    p.defs.append(f'<radialGradient id="mist"><stop stop-color="{colour}" stop-opacity=".85"/>'
+                  f'<stop offset=".5" stop-color="{colour}" stop-opacity=".5"/>'
                   f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
 
-    body = rounded_box(-32, -38, 32, 72, 14)
-    shoulder = Polygon([(-32, -30), (32, -30), (22, -50), (-22, -50)]).buffer(5, 16)
-    cap = rounded_box(-18, -80, 18, -48, 10)
-    nozzle = rounded_box(-30, -79, -14, -67, 4)
-    band = body.intersection(box(-40, -6, 40, 48))
-    rim = body.intersection(box(-40, 60, 40, 80))
-    whole = unary_union([body, shoulder, cap, nozzle])
+    half = 35
+    body = rounded_box(-half, -40, half, 72, 16)
+    dome = Polygon(quad((-half, -32), (-half + 4, -52), (-14, -54)) + quad((14, -54), (half - 4, -52), (half, -32)))
+    dome = dome.buffer(3, 16)
+    cap = rounded_box(-20, -84, 20, -50, 11)
+    nozzle = rounded_box(-36, -80, -16, -66, 4.5)
+    band = body.intersection(curved_band(-half, half, -24, 48, 6))
+    foot = body.intersection(curved_band(-half, half, 56, 90, 6))
+    whole = unary_union([body, dome, cap, nozzle])
 
     p.add(f'<g transform="{can_transform()}">')
-    # the chrome shoulder and the cap with its nozzle, behind the body's top edge
-    p.toy(shoulder, CHROME, CHROME_SHADE, shift=(-5, -6))
-    p.add(f'<path d="M-18 -38Q-14 -46 -4 -47" fill="none" stroke="#ffffff" stroke-width="4"/>')
-    p.outline_of(shoulder)
+    # the chrome dome, and on it the cap with its nozzle
+    p.toy(dome, CHROME, CHROME_SHADE, shift=(-6, -5))
+    p.add('<path d="M-22 -38Q-18 -47 -6 -49" fill="none" stroke="#ffffff" stroke-width="4"/>')
+    p.outline_of(dome)
     p.toy(nozzle, CHROME, CHROME_SHADE, shift=(-3, -4))
     p.outline_of(nozzle, 4)
-    p.add(f'<circle cx="-27" cy="-73" r="2.6" fill="{PLUM}" stroke="none"/>')
-    p.toy(cap, colour, shade, shift=(-6, -7))
-    p.add(f'<path d="M-10 -72Q-10 -76 -4 -76H4" fill="none" stroke="{light}" stroke-width="4"/>')
+    p.add(f'<ellipse cx="{NOZZLE_TIP[0] + 4}" cy="{NOZZLE_TIP[1]}" rx="2.4" ry="3.4" fill="{PLUM}" stroke="none"/>')
+    p.toy(cap, colour, shade, shift=(-7, -7))
+    p.add(f'<path d="M-12 -70Q-12 -77 -4 -77H4" fill="none" stroke="{light}" stroke-width="4.5"/>')
     p.outline_of(cap)
-    # the body: a cream tin with a coloured label band, a chrome foot and a gloss down its left side
-    p.toy(body, CREAM, CREAM_SHADE, shift=(-9, -5))
-    p.toy(band, colour, shade, shift=(-9, -5))
-    p.add(f'<path d="M-32 -6H32M-32 48H32" fill="none" stroke-width="3.5"/>')
-    p.toy(rim, CHROME, CHROME_SHADE, shift=(-9, -4))
-    p.add('<path d="M-32 60H32" fill="none" stroke-width="3.5"/>')
-    p.add(f'<path d="M-21 -24V-12M-21 56V62" fill="none" stroke="#ffffff" stroke-width="5"/>')
-    p.add(f'<path d="M-21 4V38" fill="none" stroke="{light}" stroke-width="5"/>')
-    # a drip of the colour running down from the band
-    drip = unary_union([tube([(14, 46), (14, 56)], 9), Point(14, 57).buffer(5.5, 16)])
-    p.fill(drip, colour, ' stroke-width="3"', outline=False)
+    # the body: a cream tin with a band of the colour, a chrome foot and a gloss down its left side
+    p.toy(body, CREAM, CREAM_SHADE, shift=(-10, -5))
+    p.toy(band, colour, shade, shift=(-10, -5))
+    p.add(f'<path d="{path_d(band)}" fill="none" stroke-width="3.5"/>')
+    p.toy(foot, CHROME, CHROME_SHADE, shift=(-10, -4))
+    p.add(f'<path d="{path_d(foot)}" fill="none" stroke-width="3.5"/>')
+    p.add('<path d="M-25 -30V-22M-25 62V66" fill="none" stroke="#ffffff" stroke-width="5"/>')
+    p.add(f'<path d="M-25 -8V40" fill="none" stroke="{light}" stroke-width="5.5"/>')
     p.outline_of(body)
     # the face on the band: white eyes read on every colour
-    p.add(f'<g fill="#ffffff" stroke-width="3"><ellipse cx="-10" cy="12" rx="7.5" ry="9"/><ellipse cx="12" cy="12" rx="7.5" ry="9"/></g>')
-    p.add(f'<g fill="{PLUM}" stroke="none"><circle cx="-9" cy="13.5" r="4.6"/><circle cx="13" cy="13.5" r="4.6"/></g>')
-    p.add('<g fill="#ffffff" stroke="none"><circle cx="-10.5" cy="11" r="1.8"/><circle cx="11.5" cy="11" r="1.8"/></g>')
+    p.add('<g fill="#ffffff" stroke-width="3"><ellipse cx="-12" cy="8" rx="8.5" ry="10"/>'
+          '<ellipse cx="13" cy="8" rx="8.5" ry="10"/></g>')
+    p.add(f'<g fill="{PLUM}" stroke="none"><circle cx="-10.5" cy="10" r="5.2"/><circle cx="14.5" cy="10" r="5.2"/></g>')
+    p.add('<g fill="#ffffff" stroke="none"><circle cx="-12.5" cy="7" r="2.1"/><circle cx="12.5" cy="7" r="2.1"/></g>')
     if not dark:
-        p.add(f'<g fill="{BLUSH}" stroke="none" opacity=".8"><ellipse cx="-22" cy="27" rx="5" ry="3.2"/>'
-              f'<ellipse cx="24" cy="27" rx="5" ry="3.2"/></g>')
+        p.add(f'<g fill="{BLUSH}" stroke="none" opacity=".85"><ellipse cx="-24" cy="25" rx="5.5" ry="3.5"/>'
+              f'<ellipse cx="26" cy="25" rx="5.5" ry="3.5"/></g>')
     mouth_edge = "#ffffff" if dark else PLUM
-    p.add(f'<path d="M-4 26Q1 28 6 26Q5 35 1 35Q-3 35 -4 26Z" fill="{PLUM}" stroke="{mouth_edge}" stroke-width="2.5"/>')
-    p.add(f'<path d="M-1.5 32.5Q1 30.5 3.5 32.5Q2 34 1 34Q0 34 -1.5 32.5Z" fill="#ff8fb1" stroke="none"/>')
+    p.add(f'<path d="M-6 24Q1 27 8 24Q7 36 1 36Q-5 36 -6 24Z" fill="{PLUM}" stroke="{mouth_edge}" stroke-width="2.5"/>')
+    p.add('<path d="M-2.5 33Q1 30.5 4.5 33Q3 35 1 35Q-1 35 -2.5 33Z" fill="#ff8fb1" stroke="none"/>')
     p.add("</g>")
     p.grow(can_place(whole))
 
-    # the puff of mist where the paint leaves the nozzle, and a few flying drops, at the spray point
+    # the puff of mist where the paint leaves the nozzle, widening along the spray, and a few flying drops
+    angle = math.radians(CAN_TILT)
+    dx, dy = -math.cos(angle), -math.sin(angle)          # the spray's direction: down and to the left
+    nx, ny = -dy, dx
+    puffs = [(0, 0, 10), (9, -4, 8), (12, 5, 8.5), (20, 0, 9.5), (26, -7, 6.5), (27, 8, 6)]
+    mist = [(dx * t + nx * s, dy * t + ny * s, r) for t, s, r in puffs]
     rng = random.Random(n)
-    puffs = [(-2, 1, 11), (-12, 7, 9), (-6, -7, 7), (-19, -1, 6.5), (-17, 14, 6)]
-    p.add('<g stroke="none">' + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#mist)"/>' for x, y, r in puffs)
+    drops = [(dx * t + nx * s, dy * t + ny * s, r) for t, s, r in
+             [(36, rng.uniform(-3, 3), 2.4), (33, -13, 1.8), (31, 14, 2), (42, 7, 1.6), (41, -7, 1.5)]]
+    p.add('<g stroke="none">' + "".join(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="url(#mist)"/>'
+                                        for x, y, r in mist)
           + "".join(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="{colour}" opacity=".85"/>'
-                    for x, y, r in [(-26 + rng.uniform(-2, 2), 10, 2.4), (-29, -4 + rng.uniform(-2, 2), 1.8),
-                                    (-22, 21, 2), (-33, 16, 1.5)]) + "</g>")
-    for x, y, r in puffs:
+                    for x, y, r in drops) + "</g>")
+    for x, y, r in mist + drops:
         p.grow(Point(x, y).buffer(r), 0)
     return p.text()
 
