@@ -9,6 +9,7 @@
 #include "steps/screen_step.h"
 #include "steps/shower_rinse_step.h"
 #include "steps/sponge_scrub_step.h"
+#include "steps/spray_paint_step.h"
 #include "steps/towel_drying_step.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/effects/fade_screen_help.h"
@@ -46,7 +47,7 @@ std::vector<StepDriver::StepFactory> stepClasses() {
             idle,
             idle,
             idle,
-            plain,
+            make<GameStep11>(),
             plain,
             plain};
 }

@@ -41,9 +41,11 @@ constexpr int PAINT_STEP = 15;
 /// The dress-up panel's page that shows it closed, and where it waits out of view.
 constexpr int CLOSED_DRESS_PAGE = 8;
 constexpr double DRESS_PANEL_HIDDEN_X = -700;
-/// Where the bicycle stands beside the paint tools, and where the show slides it in to.
-constexpr double PAINT_BIKE_X = -82.35;
-constexpr double SHOW_BIKE_X = -213.8;
+/// Where the bicycle stands beside the paint tools, and where the show slides it in to: that far left of
+/// where it stands on the wash screens, whose foam layer shares its origin.
+constexpr double WASH_BIKE_X = 310;
+constexpr double PAINT_BIKE_X = WASH_BIKE_X - 82.35;
+constexpr double SHOW_BIKE_X = WASH_BIKE_X - 213.8;
 
 void caption(MovieClip& clip, std::string_view field, std::string_view key) {
     if (auto* text = clip.find<TextField>(field))
@@ -55,11 +57,12 @@ void placeMusicButton(double x) {
         button->setX(x);
 }
 
-/// The layer as it looks in its own coordinates, as wide and as high as it is.
+/// The layer as it looks in its own coordinates, from its origin to its right and bottom edges: the picture
+/// goes back at the origin, so paint on a body that does not start there is kept whole.
 PaintedPicture snapshot(const DisplayObject& layer) {
     const Rect box = layer.bounds();
-    const int width = std::max(1, int(std::ceil(box.width)));
-    const int height = std::max(1, int(std::ceil(box.height)));
+    const int width = std::max(1, int(std::ceil(box.right())));
+    const int height = std::max(1, int(std::ceil(box.bottom())));
     auto picture = std::make_shared<BitmapData>(width, height);
     picture->draw(layer);
     return picture;
