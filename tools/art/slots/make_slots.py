@@ -310,14 +310,22 @@ def board_svg():
         p.fill(shade_of(bolt, (-3, -3)), "#a3aecb")
         p.outline_of(bolt, 3.5)
     # the title ribbon: tails first, then the band
-    band, tails = ribbon(640, 58, 700, 74, PINK)
+    band, tails = ribbon(640, 50, 700, 66, PINK)
     for tail in tails:
         p.toy(tail, shade_colour(PINK), mix(PINK, PLUM, 0.5), light=False, shift=(-5, -6))
     p.toy(band, PINK, shift=(-6, -8))
     for side in (-1, 1):
-        p.add(f'<path d="M{fmt(640 + side * 335)} 72V118" fill="none" stroke="#ffd0e4" stroke-width="4" '
+        p.add(f'<path d="M{fmt(640 + side * 335)} 62V104" fill="none" stroke="#ffd0e4" stroke-width="4" '
               f'stroke-dasharray="1 10"/>')
     return p.text()
+
+
+def faint_bicycle(x, y):
+    """A pale line bicycle, facing left, drawn at a thumbnail's place and size: what an empty window is for."""
+    lines = ("M85 295L178 -30M120 170L352 300L575 295L447 40L352 300M150 80L447 40M447 40V0M400 -6Q447 -22 505 -2"
+             "M178 -30Q186 -88 240 -90H300")
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale(0.28)" fill="none" stroke="#eadcc8" stroke-width="26">'
+            f'<circle cx="85" cy="295" r="140"/><circle cx="575" cy="295" r="140"/><path d="{lines}"/></g>')
 
 
 def frame_shapes():
@@ -336,14 +344,8 @@ def slot_back_svg():
     p.fill(outer, YELLOW)
     p.fill(opening, CREAM)
     p.fill(shade_of(opening.buffer(4), (7, 9)).intersection(opening), CREAM_SHADE)
-    # the faint bicycle of an empty slot, in bicycle coordinates at the thumbnail's scale
-    s = 0.28
-    faint = "#eadcc8"
-    bike = [f'<g transform="scale({s})" fill="none" stroke="{faint}" stroke-width="26">',
-            '<circle cx="85" cy="295" r="140"/><circle cx="575" cy="295" r="140"/>',
-            '<path d="M85 295L200 -40M160 130L352 300L575 295L447 40L352 300M190 0L447 40M447 40V-10M400 -20H500'
-            'M200 -40L160 -90H260"/>', "</g>"]
-    p.add("".join(bike))
+    # the faint bicycle of an empty slot, where a design will show
+    p.add(faint_bicycle(0, 0))
     p.outline_of(opening, 3)
     p.outline_of(outer)
     return p.text()
@@ -406,7 +408,7 @@ def card_svg():
                         f'stroke="none" transform="rotate({(i * 37) % 90 - 45} {cx} {cy})"/>')
     p.add("".join(confetti))
     for (bx0, _, bx1, _), colour in [(YES, GREEN), (NO, ORANGE)]:
-        pad = rounded_box(bx0 + 10, 546, bx1 - 10, 614, 30)
+        pad = rounded_box(bx0 + 10, 532, bx1 - 10, 588, 28)
         p.fill(pad, mix(colour, CREAM, 0.45))
         p.fill(shade_of(pad, (-4, -5)), mix(colour, CREAM, 0.2))
         p.outline_of(pad, 3.5)
@@ -430,6 +432,7 @@ def yes_back_svg():
     p.shadow(button, (6, 10), 0.25)
     p.toy(button, GREEN, shift=(-9, -12))
     p.fill(opening, CREAM)
+    p.add(faint_bicycle(*YES_THUMB))
     p.outline_of(opening, 3)
     return p.text()
 
@@ -558,7 +561,7 @@ def clips():
                  "text": {"width": 700, "height": 90, "size": 34, "color": "#ffffff", "align": "center", "bold": True,
                           "wrap": True, "outline": {"color": PLUM, "width": 5}, "text": "CHOOSE A SLOT"}},
                 *slots,
-                {"name": "overwriteMc", "clip": {"layers": [{"name": "bsMc", "clip": "McSlotDialog"}]}}]},
+                {"name": "overwriteMc", "clip": {"stops": "all", "layers": [{"name": "bsMc", "clip": "McSlotDialog"}]}}]},
         "McSlotDialog": {
             "note": "Asks what to do with a slot: yesBtn goes on with its design (green, the thumbnail in cont1 and an "
                     "arrow), noBtn starts afresh (orange, a blank sheet and a plus), closeBtn closes.",
@@ -566,11 +569,11 @@ def clips():
             "layers": [
                 {"name": "shade", "rect": [0, 0, STAGE_W, STAGE_H], "color": PLUM, "alpha": 0.35},
                 {"picture": "card.svg"},
-                {"name": "yesBtn", "clip": {"layers": [
+                {"name": "yesBtn", "clip": {"stops": "all", "layers": [
                     {"picture": "continue-back.svg"},
                     {"name": "cont1", "clip": {}, "x": YES_THUMB[0], "y": YES_THUMB[1]},
                     {"picture": "continue-front.svg"}]}},
-                {"name": "noBtn", "clip": {"layers": [{"picture": "new.svg"}]}},
+                {"name": "noBtn", "clip": {"stops": "all", "layers": [{"picture": "new.svg"}]}},
                 caption("txt1", 290, 350, "CONTINUE"),
                 caption("txt2", 660, 350, "NEW"),
                 {"name": "closeBtn", "x": CLOSE_AT[0], "y": CLOSE_AT[1],
