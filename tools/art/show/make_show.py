@@ -161,13 +161,16 @@ GARLAND_STAR = "#ffe9a6"
 
 def back_wall(svg):
     svg.add(f'<rect width="{W}" height="{FLOOR_Y + 10}" fill="{svg.linear([(0, WALL_TOP), (1, WALL_BOTTOM)])}"/>')
-    # broad soft stripes of the wallpaper, wider at the middle where the light falls
-    for i, x in enumerate(range(150, 1140, 70)):
-        if i % 2 == 0:
-            svg.add(f'<rect x="{x}" y="60" width="35" height="{FLOOR_Y - 60}" fill="#ffffff" opacity=".28"/>')
+    # the back drape: soft pleats across the whole stage, a repeating gradient rather than a path a pleat
+    pleats = svg.new_id("p")
+    svg.defs.append(f'<linearGradient id="{pleats}" x1="0" y1="0" x2="84" y2="0" gradientUnits="userSpaceOnUse" '
+                    'spreadMethod="repeat"><stop offset="0" stop-color="#e9dcfb"/>'
+                    '<stop offset=".45" stop-color="#f8f1ff"/><stop offset="1" stop-color="#e9dcfb"/>'
+                    '</linearGradient>')
+    svg.add(f'<rect y="30" width="{W}" height="{FLOOR_Y - 100}" fill="url(#{pleats})"/>')
     # a glow on the wall behind the show, where the lights meet
     svg.add(f'<ellipse cx="640" cy="380" rx="520" ry="300" '
-            f'fill="{svg.radial([(0, "#ffffff", 0.75), (0.6, "#ffffff", 0.3), (1, "#ffffff", 0)])}"/>')
+            f'fill="{svg.radial([(0, "#ffffff", 0.6), (0.6, "#ffffff", 0.25), (1, "#ffffff", 0)])}"/>')
     # a low wainscot along the bottom of the wall
     svg.add(f'<rect y="{FLOOR_Y - 70}" width="{W}" height="70" fill="#f6e3f4"/>',
             path(f"M0 {FLOOR_Y - 70}H{W}", stroke="#fdf3fb", width=6),
@@ -198,7 +201,7 @@ def star_garland(svg, x, top, length, count, seed):
     svg.add(path(f"M{x} {top}V{top + length}", stroke="#eccde3", width=2.5))
     for i in range(count):
         y = top + (i + 0.6) * length / count
-        r = 13 - i * 1.5
+        r = 19 - i * 1.5
         svg.add(f'<path d="{rounded_star_d(x, y, r, r * 0.5, turn=-90 + rng.uniform(-12, 12))}" '
                 f'fill="{GARLAND_STAR}"/>',
                 f'<circle cx="{fmt(x - r * 0.25)}" cy="{fmt(y - r * 0.25)}" r="{fmt(r * 0.22)}" fill="#ffffff" '
@@ -316,11 +319,11 @@ def apron_and_footlights(svg):
 def stage_svg():
     svg = Picture((0, 0, W, H))
     back_wall(svg)
+    for x, length, count, seed in ((248, 300, 4, 1), (440, 150, 2, 2), (840, 150, 2, 3), (1032, 300, 4, 4)):
+        star_garland(svg, x, 80, length, count, seed)
     bunting(svg, (150, 96), (395, 200), (640, 112), 9)
     bunting(svg, (640, 112), (885, 200), (1130, 96), 9)
     bunting(svg, (210, 190), (640, 300), (1070, 190), 15, size=28)
-    for x, length, count, seed in ((250, 190, 3, 1), (380, 120, 2, 2), (900, 120, 2, 3), (1030, 190, 3, 4)):
-        star_garland(svg, x, 70, length, count, seed)
     floor(svg)
     apron_and_footlights(svg)
     curtain(svg, -1)
@@ -332,9 +335,9 @@ def stage_svg():
 # ---- the lights ---------------------------------------------------------------------------------------------
 
 CONES = [  # colour, top point, length, spread at the bottom, the swing in degrees and its phase
-    (PINK, (250, -40), 760, 170, 16, 0.0),
-    (YELLOW, (640, -40), 760, 190, 11, 0.5),
-    (TEAL, (1030, -40), 760, 170, 16, 0.25),
+    (PINK, (260, 62), 640, 160, 18, 0.0),
+    (YELLOW, (640, 62), 640, 180, 12, 0.5),
+    (TEAL, (1020, 62), 640, 160, 18, 0.25),
 ]
 TWINKLES = [(196, 270, 0.9), (360, 160, 0.7), (520, 250, 0.6), (760, 170, 0.8), (905, 280, 0.65), (1100, 230, 0.85),
             (1180, 380, 0.6), (600, 360, 0.5)]
@@ -342,22 +345,39 @@ LIGHTS_FRAMES = 120
 
 
 def cone_svg(colour, length, spread, name):
-    """A soft cone of coloured light hanging from its top point at (0, 0): strong at the lamp, fading downwards."""
-    svg = Picture((-spread - 2, -2, 2 * spread + 4, length + spread * 0.3 + 4))
-    fill = svg.linear([(0, colour, 0.42), (0.55, colour, 0.2), (1, colour, 0.08)])
+    """A little stage lamp hanging from its mount at (0, 0), and the soft cone of coloured light it throws.
+
+    The lamp turns with its light; the cone is strong at the lamp and fades downwards to a soft pool.
+    """
+    mouth = 44
+    svg = Picture((-spread - 2, -12, 2 * spread + 4, mouth + length + spread * 0.3 + 4))
+    fill = svg.linear([(0, colour, 0.34), (0.5, colour, 0.17), (1, colour, 0.06)])
     cap = spread * 0.28
-    svg.add(path(f"M-16 0L{-spread} {length}A{spread} {fmt(cap)} 0 0 0 {spread} {length}L16 0Z", fill))
-    core = svg.linear([(0, "#ffffff", 0.4), (1, "#ffffff", 0)])
-    svg.add(path(f"M-6 0L{fmt(-spread * 0.35)} {fmt(length * 0.8)}L{fmt(spread * 0.35)} {fmt(length * 0.8)}L6 0Z",
-                 core))
+    svg.add(path(f"M-15 {mouth}L{-spread} {mouth + length}A{spread} {fmt(cap)} 0 0 0 {spread} {mouth + length}"
+                 f"L15 {mouth}Z", fill))
+    core = svg.linear([(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
+    svg.add(path(f"M-7 {mouth}L{fmt(-spread * 0.35)} {fmt(mouth + length * 0.75)}"
+                 f"L{fmt(spread * 0.35)} {fmt(mouth + length * 0.75)}L7 {mouth}Z", core))
+    # the lamp: a round can on a short stem, its glass glowing in the light's colour
+    body, body_shade = "#efe3f7", "#d3bfe6"
+    lamp = mouth / 1.35  # the lamp is drawn 1.35 times larger, its glass at the top of the cone
+    svg.add('<g transform="scale(1.35)">')
+    svg.add(path("M0-4V8", stroke=body_shade, width=6))
+    svg.add(f'<circle cx="0" cy="-2" r="6" fill="{body_shade}"/>')
+    svg.add(path(f"M-14 8H14Q20 8 20 14L18 {lamp - 2}H-18L-20 14Q-20 8-14 8Z", body))
+    svg.add(path(f"M6 10Q16 10 16 16L15 {lamp - 4}", stroke=body_shade, width=5))
+    svg.add(f'<ellipse cx="0" cy="{lamp - 1}" rx="18" ry="5" fill="{mix(colour, "#ffffff", 0.55)}"/>',
+            f'<ellipse cx="-3" cy="{lamp - 2}" rx="8" ry="2" fill="#ffffff"/>',
+            path("M-12 14V24", stroke="#ffffff", width=4, extra=' opacity=".8"'), "</g>")
     svg.write(name)
 
 
 def twinkle_svg(name):
-    svg = Picture((-22, -22, 44, 44))
-    glow = svg.radial([(0, "#fffbe0", 0.9), (1, "#fffbe0", 0)])
-    svg.add(f'<circle r="21" fill="{glow}"/>')
-    svg.add(path("M0-20Q3-3 20 0Q3 3 0 20Q-3 3-20 0Q-3-3 0-20Z", "#fff3b8"))
+    svg = Picture((-32, -32, 64, 64))
+    glow = svg.radial([(0, "#fffbe0", 0.95), (0.5, "#fff6c8", 0.45), (1, "#fff6c8", 0)])
+    svg.add(f'<circle r="31" fill="{glow}"/>')
+    svg.add(path("M0-29Q4-4 29 0Q4 4 0 29Q-4 4-29 0Q-4-4 0-29Z", "#ffe98a"))
+    svg.add(path("M0-20Q2.5-2.5 20 0Q2.5 2.5 0 20Q-2.5 2.5-20 0Q-2.5-2.5 0-20Z", "#fffbe6"))
     svg.add(f'<circle r="4" fill="#ffffff"/>')
     svg.write(name)
 
@@ -405,8 +425,8 @@ def lights_clip():
                        "keys": swing_keys(swing, phase, LIGHTS_FRAMES)})
     rng = random.Random(11)
     for i, (x, y, peak) in enumerate(TWINKLES):
-        for turn in range(2):  # each twinkles twice in the loop, at different times
-            delay = 2 + (i * 29 + turn * 60 + rng.randrange(8)) % (LIGHTS_FRAMES - 26)
+        for turn in range(3):  # each twinkles three times in the loop, at different times
+            delay = 2 + (i * 13 + turn * 40 + rng.randrange(6)) % (LIGHTS_FRAMES - 26)
             layers.append({"picture": "lights/twinkle.svg", "x": x, "y": y,
                            "keys": twinkle_keys(delay, LIGHTS_FRAMES, peak)})
     return {
@@ -473,7 +493,7 @@ def confetti_pieces():
             "rock": rng.uniform(18, 34) if shape == "streamer" else 0,
             "flip_period": rng.choice((20, 24, 30, 40)) if shape == "strip" else 0,
             "turn": rng.uniform(0, 360),
-            "scale": rng.uniform(0.85, 1.15),
+            "scale": rng.uniform(1.15, 1.5),
         })
     return pieces
 
@@ -741,8 +761,8 @@ def main():
     library = {
         "ShowLights": lights_clip(),
         "ShowConfetti": confetti_clip(),
-        "ShowCheerGirl": cheer_clip("girl", GIRL, [44], (118, 150, 14)),
-        "ShowCheerBoy": cheer_clip("boy", BOY, [26], (118, 150, 14)),
+        "ShowCheerGirl": cheer_clip("girl", GIRL, [44], (112, 140, 10)),
+        "ShowCheerBoy": cheer_clip("boy", BOY, [26], (112, 142, 10)),
     }
     (SHOW / "show.clips.json").write_text(json.dumps(library, indent=1, ensure_ascii=False) + "\n")
 
