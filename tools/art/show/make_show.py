@@ -334,10 +334,10 @@ def stage_svg():
 
 # ---- the lights ---------------------------------------------------------------------------------------------
 
-CONES = [  # colour, top point, length, spread at the bottom, the swing in degrees and its phase
-    (PINK, (260, 62), 640, 160, 18, 0.0),
-    (YELLOW, (640, 62), 640, 180, 12, 0.5),
-    (TEAL, (1020, 62), 640, 160, 18, 0.25),
+CONES = [  # colour, lamp, length, spread at the bottom, the swing in degrees, and whether it starts on the right
+    (PINK, (260, 62), 640, 160, 18, False),
+    (YELLOW, (640, 62), 640, 180, 12, True),
+    (TEAL, (1020, 62), 640, 160, 18, False),
 ]
 TWINKLES = [(196, 270, 0.9), (360, 160, 0.7), (520, 250, 0.6), (760, 170, 0.8), (905, 280, 0.65), (1100, 230, 0.85),
             (1180, 380, 0.6), (600, 360, 0.5)]
@@ -382,32 +382,15 @@ def twinkle_svg(name):
     svg.write(name)
 
 
-def swing_keys(amplitude, phase, frames):
-    """Keys of a slow swing that starts at the given phase of the turn (0 at one end, 0.5 at the other)."""
-    ends = [(-amplitude if i % 2 == 0 else amplitude) for i in range(4)]
-    half = frames / 2
-    shift = phase * frames
-    keys = []
-    for i in range(-1, 4):
-        frame = 1 + i * half - shift
-        keys.append((frame, ends[i % 2]))
-    out = []
-    for frame, value in keys:
-        if 1 <= frame <= frames:
-            out.append({"frame": round(frame), "rotation": value, "ease": "inOut"})
-    # the swing at the first and the last frame, where they fall between two turns
-    def at(f):
-        g = ((f - 1 + shift) % frames) / half
-        side = -amplitude if int(g) % 2 == 0 else amplitude
-        t = g - int(g)
-        eased = t * t * (3 - 2 * t)
-        return side + (-side - side) * eased
+def swing_keys(amplitude, reverse, frames):
+    """Keys of a slow swing from one side to the other and back, starting on the other side when reversed.
 
-    if not out or out[0]["frame"] != 1:
-        out.insert(0, {"frame": 1, "rotation": round(at(1), 2), "ease": "inOut"})
-    if out[-1]["frame"] != frames:
-        out.append({"frame": frames, "rotation": round(at(frames), 2)})
-    return out
+    The loop's seam falls on a turn, where the swing stands still anyway.
+    """
+    side = amplitude if reverse else -amplitude
+    return [{"frame": 1, "rotation": side, "ease": "inOut"},
+            {"frame": frames // 2 + 1, "rotation": -side, "ease": "inOut"},
+            {"frame": frames, "rotation": side}]
 
 
 def twinkle_keys(delay, frames, peak):
@@ -420,9 +403,9 @@ def twinkle_keys(delay, frames, peak):
 
 def lights_clip():
     layers = []
-    for (colour, top, length, spread, swing, phase), name in zip(CONES, ("pink", "yellow", "teal")):
+    for (colour, top, length, spread, swing, reverse), name in zip(CONES, ("pink", "yellow", "teal")):
         layers.append({"picture": f"lights/cone-{name}.svg", "x": top[0], "y": top[1],
-                       "keys": swing_keys(swing, phase, LIGHTS_FRAMES)})
+                       "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
     rng = random.Random(11)
     for i, (x, y, peak) in enumerate(TWINKLES):
         for turn in range(3):  # each twinkles three times in the loop, at different times
@@ -744,12 +727,25 @@ def draw_cheer(stem, look, body):
     arm_svg(look, 1, f"{stem}-arm-right.svg")
 
 
+def readable_json(value, depth=0):
+    """JSON with anything short on one line, such as a key, and longer objects and lists opened up."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) + 2 * depth <= 116 or not isinstance(value, (dict, list)):
+        return flat
+    pad, inner = "  " * depth, "  " * (depth + 1)
+    if isinstance(value, dict):
+        items = [f"{inner}{json.dumps(k)}: {readable_json(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
+    items = [inner + readable_json(v, depth + 1) for v in value]
+    return "[\n" + ",\n".join(items) + f"\n{pad}]"
+
+
 # ---- all of it ----------------------------------------------------------------------------------------------
 
 def main():
     SHOW.mkdir(parents=True, exist_ok=True)
     stage_svg()
-    for (colour, _top, length, spread, _swing, _phase), name in zip(CONES, ("pink", "yellow", "teal")):
+    for (colour, _top, length, spread, _swing, _reverse), name in zip(CONES, ("pink", "yellow", "teal")):
         cone_svg(colour, length, spread, f"lights/cone-{name}.svg")
     twinkle_svg("lights/twinkle.svg")
     for shape in CONFETTI_SHAPES:
@@ -764,7 +760,7 @@ def main():
         "ShowCheerGirl": cheer_clip("girl", GIRL, [44], (112, 140, 10)),
         "ShowCheerBoy": cheer_clip("boy", BOY, [26], (112, 142, 10)),
     }
-    (SHOW / "show.clips.json").write_text(json.dumps(library, indent=1, ensure_ascii=False) + "\n")
+    (SHOW / "show.clips.json").write_text(readable_json(library) + "\n")
 
 
 if __name__ == "__main__":
