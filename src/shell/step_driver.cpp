@@ -5,6 +5,7 @@
 #include "runtime/timeline/movie_clip.h"
 #include "steps/abstract_game_step.h"
 #include "steps/bike_choice_step.h"
+#include "steps/dress_up_step.h"
 #include "steps/home_game_step.h"
 #include "steps/screen_step.h"
 #include "steps/shower_rinse_step.h"
@@ -48,8 +49,8 @@ std::vector<StepDriver::StepFactory> stepClasses() {
             idle,
             idle,
             make<GameStep11>(),
-            plain,
-            plain};
+            make<GameStep12>(),
+            make<GameStep13>()};
 }
 
 } // namespace

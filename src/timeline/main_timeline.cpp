@@ -38,14 +38,14 @@ constexpr Milliseconds WASH_PART_DELAY{50};
 /// Past the race choice, straight to the ride.
 constexpr int RACE_RIDE_STEP = 11;
 constexpr int PAINT_STEP = 15;
-/// The dress-up panel's page that shows it closed, and where it waits out of view.
-constexpr int CLOSED_DRESS_PAGE = 8;
-constexpr double DRESS_PANEL_HIDDEN_X = -700;
 /// Where the bicycle stands beside the paint tools, and where the show slides it in to: that far left of
 /// where it stands on the wash screens, whose foam layer shares its origin.
 constexpr double WASH_BIKE_X = 310;
 constexpr double PAINT_BIKE_X = WASH_BIKE_X - 82.35;
 constexpr double SHOW_BIKE_X = WASH_BIKE_X - 213.8;
+/// The characters as the character screen numbers them.
+constexpr int GIRL = 1;
+constexpr int BOY = 2;
 
 void caption(MovieClip& clip, std::string_view field, std::string_view key) {
     if (auto* text = clip.find<TextField>(field))
@@ -145,6 +145,7 @@ void MainTimeline::titleFrame() {
     if (!root.variValue) {
         root.variValue = true;
         sharedobj = &runtime().stores().open(std::string(MAIN_STORE));
+        m_slots.load(*sharedobj);
     }
     placeMusicButton(MUSIC_BUTTON_X_ON_TITLE);
     playOnce = false;
@@ -312,6 +313,7 @@ void MainTimeline::boardNext(int frame) {
 
 void MainTimeline::paintFrame() {
     caption(*this, "btnMoreGame.txt", "IDS_TR_MORE_GAMES");
+    m_slotPanel.setUp();
     Sprite* pet = bike(PAINT);
     if (pet)
         applyPartFrames(*pet);
@@ -328,17 +330,25 @@ void MainTimeline::dressUpFrame() {
     Sprite* pet = bike(DRESS_UP);
     if (pet)
         applyPartFrames(*pet);
-    if (auto* show = find<Sprite>("btnShow"))
+    if (auto* show = find<Sprite>("btnShow")) {
+        show->addListener(PointerEvent::CLICK, {this, &MainTimeline::btnShow01});
         show->setPointerChildren(false);
+    }
     if (pet)
         applyPaintedLayers(*pet);
     stop();
     gallery(DRESS_GALLERY).setUp();
     scv = false;
     if (auto* page = find<MovieClip>("panel1.pann"))
-        page->gotoAndStop(CLOSED_DRESS_PAGE);
+        page->gotoAndStop(DressUpPanel::CLOSED_PAGE);
     if (auto* panel = find("panel1"))
-        panel->setX(DRESS_PANEL_HIDDEN_X);
+        panel->setX(DressUpPanel::HIDDEN_X);
+    m_dressUpPanel.strfun22();
+}
+
+void MainTimeline::btnShow01() {
+    if (Sprite* pet = find<Sprite>("pet"))
+        m_slots.saveArmed(*pet, sharedobj, [this](int slot) { return m_slotPanel.charfemale(slot); });
 }
 
 void MainTimeline::backFun1() {
@@ -366,10 +376,11 @@ void MainTimeline::showFrame() {
         ZenTiq::showInterstitialAds(*document);
     if (Sprite* pet = bike(SHOW))
         pet->setX(SHOW_BIKE_X);
-    if (auto* replay = find<Sprite>("btnReplay"))
-        replay->addListener(
-            PointerEvent::CLICK,
-            {this, [] { API::eventListener().send(GameType::NEXT_GAME, 0, std::string(BusEvent::STAY)); }});
+    // The child's own character cheers beside the bicycle.
+    const int character = root.choosemodel == BOY ? BOY : GIRL;
+    for (int cheering : {GIRL, BOY})
+        if (auto* cheer = find("cheer" + std::to_string(cheering)))
+            cheer->setVisible(cheering == character);
 }
 
 } // namespace brimlo

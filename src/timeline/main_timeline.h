@@ -2,7 +2,11 @@
 #pragma once
 
 #include "runtime/timeline/movie_clip.h"
+#include "timeline/design_slots.h"
 #include "timeline/drag_gallery.h"
+#include "timeline/dress_up_panel.h"
+#include "timeline/slot_panel.h"
+#include "webgame/bus/game_step.h"
 
 #include <array>
 
@@ -62,6 +66,19 @@ public:
     /// Gallery 2 to 5.
     DragGallery& gallery(int number);
 
+    DesignSlots& slots() { return m_slots; }
+    SlotPanel& slotPanel() { return m_slotPanel; }
+    DressUpPanel& dressUpPanel() { return m_dressUpPanel; }
+
+    /// Runs `action` after a delay, unless the main clip has left the screen by then.
+    void laterOnThisScreen(Milliseconds delay, std::function<void()> action);
+
+    /// SHOW: writes the dressed bicycle into the model's chosen slots.
+    void btnShow01();
+
+    /// The show is started by the dress-up step, not by the driver; the main clip keeps it alive.
+    void keepShowStep(std::shared_ptr<IGameStep> step) { m_showStep = std::move(step); }
+
 private:
     void setUpScreen(int frame);
     void titleFrame();
@@ -81,9 +98,6 @@ private:
 
     /// The bicycle of the screen, or null where the screen has none yet.
     Sprite* bike(int frame) const;
-    /// Runs `action` after a delay, unless the main clip has left the screen by then.
-    void laterOnThisScreen(Milliseconds delay, std::function<void()> action);
-
     void char1fun();
     void char2fun();
     void chooseCharacter(int character);
@@ -94,6 +108,10 @@ private:
     void boardNext(int frame);
 
     std::array<DragGallery, LAST_GALLERY - FIRST_GALLERY + 1> m_galleries;
+    DesignSlots m_slots;
+    SlotPanel m_slotPanel{*this, m_slots};
+    DressUpPanel m_dressUpPanel{*this};
+    std::shared_ptr<IGameStep> m_showStep;
     /// Counts the screens shown, so that a delayed set-up knows whether its screen is still up.
     std::uint64_t m_screenVisit = 0;
 };

@@ -61,9 +61,18 @@ void applyPartFrames(Sprite& bike) {
 
 void applyPaintedLayers(Sprite& bike) {
     const DataVo& game = DataVo::instance();
-    const PaintedLayers& layers = game.bmpArr_1[game.petNo][game.selectSlot];
+    attachPaintedLayers(bike, game.bmpArr_1[game.petNo][game.selectSlot]);
+}
+
+void attachPaintedLayers(Sprite& bike, const PaintedLayers& layers) {
     attach(bike, BODY_LAYER, layers.body);
     attach(bike, FENDER_LAYER, layers.fender);
+}
+
+void clearPaintedLayers(Sprite& bike) {
+    for (std::string_view layer : {BODY_LAYER, FENDER_LAYER})
+        if (auto* container = bike.find<Sprite>(layer))
+            container->removeChildren();
 }
 
 void justSave(Sprite& container, const std::shared_ptr<BitmapData>& picture) {

@@ -9,6 +9,7 @@ namespace brimlo {
 
 class BitmapData;
 class Sprite;
+struct PaintedLayers;
 
 /// The part clip of part 1 to 6 below a bicycle clip of the given model. The big moulded bodies of
 /// models 13 and 14 carry one part themselves.
@@ -20,6 +21,12 @@ void applyPartFrames(Sprite& bike);
 
 /// Lays the painted body and fender of the current slot over what the bicycle's paint layers hold.
 void applyPaintedLayers(Sprite& bike);
+
+/// Lays the two painted layers over what the bicycle's paint layers hold; a missing picture adds nothing.
+void attachPaintedLayers(Sprite& bike, const PaintedLayers& layers);
+
+/// Takes every painted layer off the bicycle's paint holders.
+void clearPaintedLayers(Sprite& bike);
 
 /// Adds, on top of the container, a new bitmap that shares the pixels of `picture`.
 void justSave(Sprite& container, const std::shared_ptr<BitmapData>& picture);

@@ -24,6 +24,12 @@ struct SprayPaintTest : testing::Test, GameRun {
         reachTitle();
         API::eventListener().send(GameType::SKIP, PAINT_STEP);
         tick();
+        // The slot panel opens first; a new design in slot 1 clears the way to the paint.
+        EXPECT_TRUE(tickUntil([this] { return main().child("slotMc").visible(); }));
+        tapOn("root.main.slotMc.a1");
+        tick();
+        tapOn("root.main.slotMc.overwriteMc.bsMc.noBtn");
+        tick();
     }
     ~SprayPaintTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
 

@@ -15,6 +15,9 @@ struct GameRun : TestRun {
     static constexpr int LONGEST_WAIT = 20 * Stage::FRAME_RATE;
 
     GameRun() { startGame(runtime); }
+    explicit GameRun(const std::filesystem::path& dataFolder) : TestRun(assetsFolder(), dataFolder) {
+        startGame(runtime);
+    }
 
     GameMain& root() { return runtime.stage().child<GameMain>("root"); }
     MovieClip& main() { return root().child<MovieClip>("main"); }

@@ -40,6 +40,12 @@ TEST_F(SkipPanelTest, TheButtonDropsThePanelAndATileJumpsToItsStep) {
 
 TEST_F(SkipPanelTest, EveryTileCanBeReachedAndLeadsToItsScreen) {
     for (int button : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16}) {
+        // The paint screen's slot panel covers everything until a slot is chosen.
+        settle();
+        if (const auto* slots = main().find("slotMc"); slots && slots->visible()) {
+            tapOn("root.main.slotMc.a1");
+            tapOn("root.main.slotMc.overwriteMc.bsMc.noBtn");
+        }
         panel().show();
         settle();
         tapOn("root.main.skipPanel.p" + std::to_string(button));

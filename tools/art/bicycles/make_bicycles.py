@@ -284,14 +284,22 @@ def mount_holder(models, key, point, category, hidden_on=None):
 
 
 def bicycle_clip(models):
+    clip = thumbnail_clip(models)
+    clip["note"] = ("Frame n is model n. The holders choose their own frame from the chosen model when the game "
+                    "runs, and keep their children, paint and items over the frames of this clip. The scrub area "
+                    "`gr` is unseen but hit; the mud `dirt` stays hidden until a wash screen shows it.")
+    clip["layers"] = [{"name": "gr", "pictures": models.pictures("scrub"), "alpha": 0}] + clip["layers"] + [
+        {"name": "dirt", "pictures": models.pictures("dirt"), "visible": False},
+    ] + water_layers() + hit_box_layers()
+    return clip
+
+
+def thumbnail_clip(models):
+    """The bicycle with its holders and part clips alone, for the small pictures of saved designs."""
     return {
         "stops": "all",
         "frames": MODELS,
-        "note": "Frame n is model n. The holders choose their own frame from the chosen model when the game "
-                "runs, and keep their children, paint and items over the frames of this clip. The scrub area "
-                "`gr` is unseen but hit; the mud `dirt` stays hidden until a wash screen shows it.",
         "layers": [
-            {"name": "gr", "pictures": models.pictures("scrub"), "alpha": 0},
             {"picture": "shadow.svg"},
             {"name": "bikeWheel", "clip": "元件5copia2_199"},
             {"name": "p6", "clip": "BicycleTyres"},
@@ -303,8 +311,7 @@ def bicycle_clip(models):
             {"name": "p3", "clip": SADDLES.clip, "stopped": True, "x": SADDLE[0], "y": SADDLE[1]},
             {"name": "p2", "clip": "_copia_181"},
             {"name": "p1", "clip": BASKETS.clip, "stopped": True, "x": BASKET[0], "y": BASKET[1]},
-            {"name": "dirt", "pictures": models.pictures("dirt"), "visible": False},
-        ] + water_layers() + hit_box_layers(),
+        ],
     }
 
 
@@ -385,6 +392,8 @@ def library():
     wheel = wheel_clip()
     clips = {
         "Bicycle": bicycle_clip(models),
+        "bike1": with_note(thumbnail_clip(models), "A bicycle of a saved design: the holders and parts of "
+                           "`Bicycle`, without the wash layers and hit boxes."),
         "元件5copia2_199": wheel,
         "BicycleTyres": holder([{"name": "mc", "clip": TYRES.clip, "stopped": True}]),
         "元件7副本2_246": with_note(holder(frame_layers("fender", [
