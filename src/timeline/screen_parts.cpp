@@ -3,6 +3,7 @@
 #include "boot/boot_up.h"
 #include "runtime/runtime.h"
 #include "runtime/timeline/library.h"
+#include "timeline/dress_controller_panel.h"
 #include "timeline/slot_panel.h"
 #include "webgame/sound/music_controller.h"
 #include "webgame/sound/music_name_defined.h"
@@ -60,6 +61,7 @@ void bindScreenParts() {
     library.bind("rectBlank_568", [] { return std::make_shared<HitArea>(false); });
     library.bind<ButtonLikeClip>("元件236_27");
     library.bind<McSlotPanel>("McSlotPanel");
+    library.bind<DressControllerPanel>(std::string(DressControllerPanel::LIBRARY_NAME));
     library.bind<McSlotDialog>("McSlotDialog");
 }
 

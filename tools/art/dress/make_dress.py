@@ -10,7 +10,8 @@ Writes, under assets/art/dress/:
   panel/rim.svg             the rim over the edge of the list's window, so the cards slide under it
   panel/close.svg           the round close button of the panel, centred on its origin
   show.svg                  the SHOW button's body with a camera and sparkles; the caption is a text field
-  dress.clips.json          DressCategoryButtons, DressControllerPanel, DressIcons4 .. 6, DressPanel, ShowButton
+  dress.clips.json          DressCategoryButtons, DressControllerPanel, DressIcons4 .. 6, Item1 .. 6, DressPanel,
+                            ShowButton
 
 The items themselves are the icons of the bicycle parts (assets/art/bicycles/parts/C/icon-NN.svg). Each icon is
 measured (its drawn extent, not its viewBox) and scaled so that it fills its card or button as far as it fits.
@@ -552,6 +553,13 @@ def icons_clip(category):
             "layers": [{**icon_layer(category, n, card_scale), "from": n, "to": n} for n in range(1, 26)]}
 
 
+def carried_item_clip(category):
+    """The item of category C that a finger carries onto the bicycle: item n on frame n."""
+    return {"note": f"Item n of category {category} on frame n, as it is carried to the bicycle, centred on (0, 0).",
+            "stops": "all", "frames": 25,
+            "layers": [{**icon_layer(category, n, card_scale), "from": n, "to": n} for n in ITEMS[category]]}
+
+
 def clips():
     buttons = [{"ellipse": [-55, -55, 110, 110], "alpha": 0},
                {"pictures": [f"buttons/category-{c}.svg" for c in range(1, 7)]}]
@@ -574,6 +582,7 @@ def clips():
                     "are empty.",
             "stops": "all", "frames": 8, "layers": page},
         **{f"DressIcons{c}": icons_clip(c) for c in ICON_CLIPS},
+        **{f"Item{c}": carried_item_clip(c) for c in range(1, 7)},
         "DressPanel": {
             "note": "The item panel, at x -700 when closed and x -270 when open: its board spans x 270 .. 490. The game "
                     "scrolls pann's y between 0 and -2600 behind the window.",
