@@ -6,6 +6,7 @@
 #include "shell/start_game.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -26,6 +27,8 @@ void report(const ProgramInfo& program, std::string problem) {
 
 int runProgram(const ProgramInfo& program, int argc, const char* const* argv,
                const std::function<void(const Options&)>& body) {
+    // A write past a file-size limit then fails and is traced, as on a full disk, and the game goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         if (const auto options = parseOptions(program, argc, argv))
             body(*options);

@@ -1,9 +1,11 @@
 #include "host/assets_folder.h"
+#include "support/drive.h"
 #include "support/process.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <sys/resource.h>
 
 namespace brimlo {
 namespace {
@@ -65,6 +67,19 @@ TEST(StartUp, ABrokenOrMissingAssetIsNamed) {
     std::filesystem::remove(backdrop);
     expectRefusal(Process("brimlo", {}, environment), "backdrop.svg");
     expectRefusal(Process("brimlo-drive", {}, {"BRIMLO_ASSETS=/no/assets"}), "/no/assets");
+}
+
+TEST(StartUp, AFileSizeLimitFailsTheWritesAndTheGameGoesOn) {
+    const TempDir data;
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    // The limit is the game's alone: it is lifted again here as soon as the game has started.
+    const rlimit nothing{0, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+    Drive game({"--data-dir", data.path()});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    game.send("tick 300");
+    EXPECT_EQ(game.finish().status, 0);
 }
 
 } // namespace
