@@ -224,6 +224,37 @@ TEST(SlotStoreTest, AStoreOfTheWrongShapeStartsAndPlays) {
     EXPECT_EQ(run.screen(), SHOW_FRAME);
 }
 
+TEST(SlotStoreTest, AModelWithEveryStoredSlotEmptyPaintsIntoSlotOne) {
+    TempDir folder;
+    Json empty = Json::object();
+    for (int slot = 1; slot <= DesignSlots::SLOT_COUNT; ++slot)
+        empty[DesignSlots::occupiedKey(6, slot)] = 0;
+    folder.write("storage/stores/brimlo-game1.json", empty.dump());
+    SlotRun run(folder.path());
+    run.jumpTo(PAINT_STEP, 6);
+    run.tick(Stage::FRAME_RATE / 5);
+    EXPECT_FALSE(run.shown("slotMc"));
+    EXPECT_TRUE(run.shown("hands"));
+    EXPECT_FALSE(run.timeline().slots().at(6, 1).armed);
+    run.tick(Stage::FRAME_RATE / 2);
+    EXPECT_TRUE(run.timeline().slots().at(6, 1).armed) << "half a second in, slot 1 is the target";
+    run.jumpTo(DRESS_UP_STEP, 6);
+    run.tapOn("root.main.btnShow");
+    run.tick();
+    EXPECT_EQ(run.stored(DesignSlots::occupiedKey(6, 1)), 1);
+    EXPECT_EQ(run.stored(DesignSlots::occupiedKey(6, 2)), 0);
+}
+
+TEST(SlotStoreTest, TheDelaysOfAScreenLeftAtOnceDoNothing) {
+    TempDir folder;
+    folder.write("storage/stores/brimlo-game1.json", R"({"slottvisiblity61": 0})");
+    SlotRun run(folder.path());
+    run.jumpTo(PAINT_STEP, 6);
+    run.jumpTo(DRESS_UP_STEP, 6);
+    run.tick(Stage::FRAME_RATE);
+    EXPECT_FALSE(run.timeline().slots().at(6, 1).armed);
+}
+
 TEST(SlotStoreTest, AFullDiskAtShowLosesNoEarlierDesign) {
     TempDir folder;
     const auto file = folder.path() / "storage" / "stores" / "brimlo-game1.json";

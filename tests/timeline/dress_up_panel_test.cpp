@@ -85,6 +85,26 @@ TEST_F(DressUpTest, TheFirstPressOpensAfterAPauseAndTheOpenCategoryStaysAsItIs) 
     EXPECT_DOUBLE_EQ(panel().x(), DressUpPanel::OPEN_X) << "after Close the same category opens again";
 }
 
+TEST_F(DressUpTest, AJumpToPaintOrDressUpShowsTheChosenBicycle) {
+    constexpr int PAINT_STEP = 15;
+    DataVo& game = DataVo::instance();
+    game.petNo = 11;
+    game.bikeWheelIndex = 5;
+    game.curFrameArr[11] = DataVo::PartFrames{1};
+    for (int part = 1; part <= DataVo::PART_COUNT; ++part)
+        game.curFrameArr[11][part] = part + 2;
+    for (int step : {PAINT_STEP, DRESS_UP_STEP}) {
+        API::eventListener().send(GameType::SKIP, step);
+        tick();
+        EXPECT_EQ(main().child<MovieClip>("pet.m3").currentFrame(), 11) << step;
+        EXPECT_EQ(main().child<MovieClip>("pet.bikeWheel").currentFrame(), 5) << step;
+        for (int part = 1; part <= DataVo::PART_COUNT; ++part)
+            EXPECT_EQ(main().child<MovieClip>("pet." + std::string(partPath(11, part))).currentFrame(),
+                      part + 2)
+                << step << " part " << part;
+    }
+}
+
 /// The item list's own drag path, beside a bicycle as it would need one.
 struct ItemDragTest : DressUpTest {
     ItemDragTest() {
