@@ -48,30 +48,6 @@ bool isItemName(std::string_view name) {
            name.find('_', 1) != std::string_view::npos;
 }
 
-/// A copy of the library clip that follows the pointer with its centre, above everything in `container`.
-MovieClip* dragCopy(Sprite& container, const std::string& className, int frame) {
-    Library& library = runtime().library();
-    if (!library.has(className)) {
-        trace("there is no dress item clip " + className);
-        return nullptr;
-    }
-    auto& copy = library.place<MovieClip>(container, className);
-    copy.gotoAndStop(frame);
-    copy.setPosition(container.globalToLocal(runtime().pointer().position()));
-    copy.setPointerInput(false);
-    copy.startDrag(true);
-    runtime().pointer().hideCursor();
-    return &copy;
-}
-
-void dropCopy(const std::weak_ptr<MovieClip>& dragged) {
-    runtime().pointer().showCursor();
-    if (const auto copy = dragged.lock()) {
-        copy->stopDrag();
-        copy->removeFromParent();
-    }
-}
-
 } // namespace
 
 int partNumberOf(std::string_view partName) {
@@ -87,101 +63,100 @@ double PartSwing::step(double x) {
     return UPRIGHT + std::atan2(TILT_SPEED, -speed) * 180 / std::numbers::pi;
 }
 
+bool CarriedItem::carry(Sprite& container, Sprite& pet, const std::string& className, int frame) {
+    Library& library = runtime().library();
+    if (!library.has(className)) {
+        trace("there is no dress item clip " + className);
+        return false;
+    }
+    auto& copy = library.place<MovieClip>(container, className);
+    copy.gotoAndStop(frame);
+    copy.setPosition(container.globalToLocal(runtime().pointer().position()));
+    copy.setPointerInput(false);
+    copy.startDrag(true);
+    runtime().pointer().hideCursor();
+    m_pet = share(pet);
+    m_dragged = share(copy);
+    m_swing.anchorX = copy.x();
+    copy.addListener(Event::ENTER_FRAME, {this, &CarriedItem::onFrame});
+    runtime().stage().addListener(PointerEvent::RELEASE, {this, &CarriedItem::onRelease});
+    return true;
+}
+
+void CarriedItem::onFrame() {
+    if (const auto copy = m_dragged.lock())
+        copy->setRotation(m_swing.step(copy->x()));
+}
+
+void CarriedItem::onRelease() {
+    const auto copy = m_dragged.lock();
+    const Point at = copy ? copy->localToGlobal({0, 0}) : runtime().pointer().position();
+    dispose();
+    const auto pet = m_pet.lock();
+    dropped(pet && pet->covers(at));
+    Event changed(Event::CHANGE);
+    dispatch(changed);
+}
+
+void CarriedItem::dispose() {
+    runtime().stage().removeListener(PointerEvent::RELEASE, {this, &CarriedItem::onRelease});
+    restore();
+    runtime().pointer().showCursor();
+    if (const auto copy = m_dragged.lock()) {
+        copy->removeListener(Event::ENTER_FRAME, {this, &CarriedItem::onFrame});
+        copy->stopDrag();
+        copy->removeFromParent();
+    }
+}
+
 void DressItemHelp::setData(Sprite& container, Sprite& pet, Sprite& partMC, int partIndex,
                             std::string partName, std::string itemClzName) {
-    m_container = share(container);
-    m_pet = share(pet);
     m_item = share(partMC);
     m_index = partIndex;
+    // The item leaves a gap in the list while its copy is carried.
     partMC.setPointerChildren(false);
     partMC.setAlpha(0);
     const auto* clip = dynamic_cast<const MovieClip*>(&partMC);
     const std::string shownFrame = std::to_string(clip ? clip->currentFrame() : 1);
     m_partName = partName.empty() ? "item" + shownFrame : std::move(partName);
-    const std::string className = itemClzName.empty() ? std::string(ITEM_CLASS) + shownFrame : itemClzName;
-    MovieClip* copy = dragCopy(container, className, m_index);
-    if (!copy)
+    carry(container, pet, itemClzName.empty() ? std::string(ITEM_CLASS) + shownFrame : itemClzName, m_index);
+}
+
+void DressItemHelp::dropped(bool onBicycle) {
+    if (!onBicycle)
         return;
-    m_dragged = share(*copy);
-    m_swing.anchorX = copy->x();
-    copy->addListener(Event::ENTER_FRAME, {this, &DressItemHelp::onFrame});
-    runtime().stage().addListener(PointerEvent::RELEASE, {this, &DressItemHelp::onRelease});
+    ParamEvent chosen(ParamEvent::PARAM_EVENT, m_index, m_partName);
+    dispatch(chosen);
+    pop();
 }
 
-void DressItemHelp::onFrame() {
-    if (const auto copy = m_dragged.lock())
-        copy->setRotation(m_swing.step(copy->x()));
-}
-
-void DressItemHelp::onRelease() {
-    const auto copy = m_dragged.lock();
-    const Point dropped = copy ? copy->localToGlobal({0, 0}) : runtime().pointer().position();
-    dispose();
-    const auto pet = m_pet.lock();
-    if (pet && pet->covers(dropped)) {
-        ParamEvent chosen(ParamEvent::PARAM_EVENT, m_index, m_partName);
-        dispatch(chosen);
-        pop();
-    }
-    Event changed(Event::CHANGE);
-    dispatch(changed);
-}
-
-void DressItemHelp::dispose() {
-    runtime().stage().removeListener(PointerEvent::RELEASE, {this, &DressItemHelp::onRelease});
+void DressItemHelp::restore() {
     if (const auto item = m_item.lock())
         item->setAlpha(1);
-    if (const auto copy = m_dragged.lock())
-        copy->removeListener(Event::ENTER_FRAME, {this, &DressItemHelp::onFrame});
-    dropCopy(m_dragged);
 }
 
 void DressIngItemHelp::setData(Sprite& container, Sprite& pet, MovieClip& partMC) {
-    m_container = share(container);
-    m_pet = share(pet);
     m_part = share(partMC);
     m_partName = partMC.name();
     const int part = partNumberOf(m_partName);
     m_index = part ? DataVo::instance().data[part] : 0;
     // The part comes off the bicycle while it is carried.
     partMC.gotoAndStop(1);
-    const std::string className =
-        std::string(ITEM_CLASS) + (m_partName.empty() ? "" : m_partName.substr(m_partName.size() - 1));
-    MovieClip* copy = dragCopy(container, className, m_index);
-    if (!copy)
+    const std::string digit = m_partName.empty() ? "" : m_partName.substr(m_partName.size() - 1);
+    carry(container, pet, std::string(ITEM_CLASS) + digit, m_index);
+}
+
+void DressIngItemHelp::dropped(bool onBicycle) {
+    if (onBicycle)
         return;
-    m_dragged = share(*copy);
-    m_swing.anchorX = copy->x();
-    copy->addListener(Event::ENTER_FRAME, {this, &DressIngItemHelp::onFrame});
-    runtime().stage().addListener(PointerEvent::RELEASE, {this, &DressIngItemHelp::onRelease});
+    if (const int part = partNumberOf(m_partName))
+        DataVo::instance().data[part] = NO_ITEM;
+    pop();
 }
 
-void DressIngItemHelp::onFrame() {
-    if (const auto copy = m_dragged.lock())
-        copy->setRotation(m_swing.step(copy->x()));
-}
-
-void DressIngItemHelp::onRelease() {
-    const auto copy = m_dragged.lock();
-    const Point dropped = copy ? copy->localToGlobal({0, 0}) : runtime().pointer().position();
-    dispose();
-    const auto pet = m_pet.lock();
-    if (!pet || !pet->covers(dropped)) {
-        if (const int part = partNumberOf(m_partName))
-            DataVo::instance().data[part] = NO_ITEM;
-        pop();
-    }
-    Event changed(Event::CHANGE);
-    dispatch(changed);
-}
-
-void DressIngItemHelp::dispose() {
-    runtime().stage().removeListener(PointerEvent::RELEASE, {this, &DressIngItemHelp::onRelease});
+void DressIngItemHelp::restore() {
     if (const auto part = m_part.lock())
         part->setVisible(true);
-    if (const auto copy = m_dragged.lock())
-        copy->removeListener(Event::ENTER_FRAME, {this, &DressIngItemHelp::onFrame});
-    dropCopy(m_dragged);
 }
 
 DressControllerPanel::DressControllerPanel() {

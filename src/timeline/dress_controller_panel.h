@@ -30,44 +30,56 @@ struct PartSwing {
     double speed = 0;
 };
 
-/// Drags a copy of an item from the list over the bicycle; a drop on the bicycle's drawn shape dispatches
-/// `ParamEvent::PARAM_EVENT` with the item number and part name. Every drop dispatches `Event::CHANGE`.
-class DressItemHelp : public EventDispatcher, public IDispose {
+/// A copy of a dress item that swings under the finger until it is let go, over the bicycle or beside it.
+/// Every drop dispatches `Event::CHANGE`.
+class CarriedItem : public EventDispatcher, public IDispose {
 public:
-    void setData(Sprite& container, Sprite& pet, Sprite& partMC, int partIndex, std::string partName = {},
-                 std::string itemClzName = {});
     void dispose() override;
+
+protected:
+    /// Places a copy of the library clip at frame `frame` under the finger; false when there is none.
+    bool carry(Sprite& container, Sprite& pet, const std::string& className, int frame);
+    /// The item went down on the bicycle's drawn shape, or away from it.
+    virtual void dropped(bool onBicycle) = 0;
+    /// Puts back what the carrying changed on the item's source.
+    virtual void restore() = 0;
+
+    int m_index = 0;
+    std::string m_partName;
 
 private:
     void onFrame();
     void onRelease();
 
-    std::weak_ptr<Sprite> m_container;
     std::weak_ptr<Sprite> m_pet;
-    std::weak_ptr<Sprite> m_item;
     std::weak_ptr<MovieClip> m_dragged;
-    int m_index = 0;
-    std::string m_partName;
     PartSwing m_swing;
 };
 
-/// Drags a worn part off the bicycle; dropped away from the bicycle, the part is taken off for good.
-class DressIngItemHelp : public EventDispatcher, public IDispose {
+/// Carries an item from the list onto the bicycle; a drop on its drawn shape dispatches
+/// `ParamEvent::PARAM_EVENT` with the item number and part name.
+class DressItemHelp : public CarriedItem {
 public:
-    void setData(Sprite& container, Sprite& pet, MovieClip& partMC);
-    void dispose() override;
+    void setData(Sprite& container, Sprite& pet, Sprite& partMC, int partIndex, std::string partName = {},
+                 std::string itemClzName = {});
 
 private:
-    void onFrame();
-    void onRelease();
+    void dropped(bool onBicycle) override;
+    void restore() override;
 
-    std::weak_ptr<Sprite> m_container;
-    std::weak_ptr<Sprite> m_pet;
+    std::weak_ptr<Sprite> m_item;
+};
+
+/// Carries a worn part off the bicycle; dropped away from the bicycle, the part is taken off for good.
+class DressIngItemHelp : public CarriedItem {
+public:
+    void setData(Sprite& container, Sprite& pet, MovieClip& partMC);
+
+private:
+    void dropped(bool onBicycle) override;
+    void restore() override;
+
     std::weak_ptr<MovieClip> m_part;
-    std::weak_ptr<MovieClip> m_dragged;
-    int m_index = 0;
-    std::string m_partName;
-    PartSwing m_swing;
 };
 
 class DressControllerPanel : public MovieClip, public IDispose {
