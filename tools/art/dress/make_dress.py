@@ -17,7 +17,7 @@ The items themselves are the icons of the bicycle parts (assets/art/bicycles/par
 measured (its drawn extent, not its viewBox) and scaled so that it fills its card or button as far as it fits.
 
 Things a child touches are toys with a plum outline, a shade at the lower right and a highlight at the upper
-left; the boutique is paler and has no plum outline. Shared drawing helpers come from the paint studio's script.
+left; the boutique is paler and has no plum outline. The drawing helpers come from tools/art/toy_kit.py.
 
 Run it with the system's Python 3 (it needs python3-shapely, rsvg-convert and ImageMagick), from anywhere.
 """
@@ -33,19 +33,16 @@ from shapely.geometry import Point, Polygon
 from shapely.ops import unary_union
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
-sys.path.insert(0, str(ROOT / "tools" / "art" / "paint"))
-from make_paint_studio import (CREAM, CREAM_SHADE, CHROME, CHROME_SHADE, OUTLINE, PLUM, WHITE, Picture,  # noqa: E402
-                               clips_text, ellipse, fmt, light_colour, mix, path_d, rounded_box, shade_colour,
-                               shade_of, tube, write)
+sys.path.insert(0, str(ROOT / "tools" / "art"))
+from toy_kit import (CHROME, CHROME_SHADE, CREAM, CREAM_SHADE, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET,  # noqa: E402
+                     WHITE, YELLOW, Picture, clips_text, ellipse, fmt, light_colour, mix, path_d,
+                     rounded_box, shade_colour, shade_of, tube, write)
 
 ART = ROOT / "assets" / "art"
 DRESS = ART / "dress"
 PARTS = ART / "bicycles" / "parts"
 
 STAGE_W, STAGE_H = 1280, 768
-
-PINK, TEAL, YELLOW, VIOLET = "#ff5d9e", "#27c8c0", "#ffd23f", "#9d6bff"
-ORANGE, GREEN = "#ffa630", "#5cd65c"
 
 # The items of each category by number, in list order.
 ITEMS = {1: range(2, 26), 2: range(2, 26), 3: range(1, 25), 4: range(1, 26), 5: range(1, 26), 6: range(1, 26)}

@@ -18,26 +18,22 @@ the strip and the can stand out in front of it.
 
 Run it with the system's Python 3 (it needs python3-shapely), from anywhere.
 """
-import json
 import math
 import pathlib
 import random
+import sys
 
 from shapely import affinity
-from shapely.geometry import LineString, Point, Polygon, box
+from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, CREAM_SHADE, PLUM, Picture, clips_text,  # noqa: E402
+                     ellipse, fmt, light_colour, luminance, mix, path_d, quad, rounded_box, shade_colour, shade_of,
+                     tube, write)
 
 PAINT = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "paint"
 
-PLUM = "#43295c"
-OUTLINE = 5
-WHITE = "#ffffff"
-BLUSH = "#ff8fb1"
-
-CREAM = "#fff6e0"
-CREAM_SHADE = "#ecd6ad"
-CHROME = "#dfe6f5"
-CHROME_SHADE = "#a3aecb"
 WOOD = "#f2c48d"
 WOOD_SHADE = "#d39a5e"
 WOOD_LIGHT = "#ffe6c4"
@@ -61,89 +57,7 @@ CAN_TILT = -34          # degrees, anticlockwise: the nozzle points down and to 
 BRUSH_R = 22
 
 
-# ---- colour --------------------------------------------------------------------------------------------------
-
-def rgb(colour):
-    colour = colour.lstrip("#")
-    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexed(values):
-    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in values)
-
-
-def mix(a, b, t):
-    """The colour a part t of the way from a to b."""
-    return hexed(x + (y - x) * t for x, y in zip(rgb(a), rgb(b)))
-
-
-def luminance(colour):
-    r, g, b = rgb(colour)
-    return (0.299 * r + 0.587 * g + 0.114 * b) / 255
-
-
-def shade_colour(colour):
-    """The darker shade of a toy's base colour, leaning to plum so that it stays warm."""
-    return mix(colour, PLUM, 0.3 if luminance(colour) > 0.25 else 0.45)
-
-
-def light_colour(colour):
-    return mix(colour, WHITE, 0.62)
-
-
-# ---- geometry ------------------------------------------------------------------------------------------------
-
-def fmt(value):
-    text = f"{value:.1f}"
-    return "0" if text == "-0.0" else text.removesuffix(".0")
-
-
-def ring_d(coords):
-    points = list(coords)[:-1]
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points) + "Z"
-
-
-def path_d(geometry):
-    """SVG path data of a polygon or a collection of them, holes included."""
-    if geometry.is_empty:
-        return ""
-    geometry = geometry.simplify(0.12)  # a tenth of a unit is finer than any screen shows
-    polygons = getattr(geometry, "geoms", [geometry])
-    parts = []
-    for polygon in polygons:
-        if polygon.geom_type != "Polygon" or polygon.area < 0.5:
-            continue
-        parts.append(ring_d(polygon.exterior.coords))
-        parts.extend(ring_d(hole.coords) for hole in polygon.interiors)
-    return "".join(parts)
-
-
-def line_d(points):
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points)
-
-
-def rounded_box(x0, y0, x1, y1, radius):
-    return box(x0 + radius, y0 + radius, x1 - radius, y1 - radius).buffer(radius, 24)
-
-
-def ellipse(cx, cy, rx, ry):
-    return affinity.translate(affinity.scale(Point(0, 0).buffer(1, 32), rx, ry), cx, cy)
-
-
-def tube(points, width):
-    return LineString(points).buffer(width / 2, 16)
-
-
-def quad(p0, p1, p2, steps=24):
-    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
-             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
-            for t in (i / steps for i in range(steps + 1))]
-
-
-def shade_of(shape, shift=(-7, -9)):
-    """The lower right rim of a shape: what it loses when moved up and left."""
-    return shape.difference(affinity.translate(shape, *shift))
-
+# ---- shapes ----------------------------------------------------------------------------------------------------
 
 def blob(cx, cy, rx, ry, bumps, seed, wobble=0.12):
     """A round splat: an ellipse whose rim swells out in `bumps` soft lobes."""
@@ -155,53 +69,6 @@ def blob(cx, cy, rx, ry, bumps, seed, wobble=0.12):
         swell = 1 + wobble * math.sin(bumps * a + phases[0]) + wobble * 0.4 * math.sin((bumps + 3) * a + phases[1])
         points.append((cx + rx * swell * math.cos(a), cy + ry * swell * math.sin(a)))
     return Polygon(points).buffer(0)
-
-
-class Picture:
-    """An SVG picture whose viewBox is measured from the shapes it was given."""
-
-    def __init__(self):
-        self.defs = []
-        self.body = []
-        self.extent = None
-
-    def grow(self, geometry, margin=OUTLINE / 2 + 1):
-        area = geometry.buffer(margin, 8) if margin else geometry
-        self.extent = area if self.extent is None else unary_union([self.extent, area])
-
-    def add(self, element):
-        self.body.append(element)
-
-    def fill(self, geometry, colour, extra="", outline=True):
-        stroke = "" if outline else ' stroke="none"'
-        self.add(f'<path d="{path_d(geometry)}" fill="{colour}"{stroke}{extra}/>')
-        if outline:
-            self.grow(geometry)
-
-    def toy(self, shape, base, shade=None, shift=(-7, -9)):
-        """A shape in its base colour with its shade at the lower right, outlined last by `outline_of`."""
-        self.fill(shape, base, outline=False)
-        self.fill(shade_of(shape, shift).intersection(shape), shade or shade_colour(base), outline=False)
-
-    def outline_of(self, shape, width=OUTLINE):
-        extra = "" if width == OUTLINE else f' stroke-width="{width}"'
-        self.add(f'<path d="{path_d(shape)}" fill="none"{extra}/>')
-        self.grow(shape, width / 2 + 1)
-
-    def text(self, view=None):
-        if view is None:
-            x0, y0, x1, y1 = self.extent.bounds
-            view = (math.floor(x0), math.floor(y0), math.ceil(x1) - math.floor(x0), math.ceil(y1) - math.floor(y0))
-        defs = f"  <defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        body = "\n".join("  " + element for element in self.body)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
-                f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
-                f"{defs}{body}\n</svg>\n")
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
 
 
 # ---- the studio ----------------------------------------------------------------------------------------------
@@ -706,22 +573,6 @@ def clips():
             "stops": "all",
             "layers": [{"picture": "brush.svg"}]},
     }
-
-
-def clips_text(library):
-    """The clips file: one clip after another, each layer on a line of its own."""
-    blocks = []
-    for name, clip in library.items():
-        lines = [f"  {json.dumps(name)}: {{"]
-        items = [(key, value) for key, value in clip.items() if key != "layers"]
-        for key, value in items:
-            lines.append(f"    {json.dumps(key)}: {json.dumps(value)},")
-        lines.append('    "layers": [')
-        lines.append(",\n".join(f"      {json.dumps(layer)}" for layer in clip["layers"]))
-        lines.append("    ]")
-        lines.append("  }")
-        blocks.append("\n".join(lines))
-    return "{\n" + ",\n\n".join(blocks) + "\n}\n"
 
 
 def main():

@@ -18,42 +18,34 @@ rim the shape loses when moved up and left). The backdrop is paler and has no pl
 
 Run it with the system's Python 3 (it needs python3-shapely), from anywhere.
 """
-import json
 import math
 import pathlib
 import random
+import sys
 
 from shapely import affinity
 from shapely.geometry import LineString, Point, Polygon, box
 from shapely.ops import unary_union
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET,  # noqa: E402
+                     YELLOW, Picture, clips_text, ellipse, fmt, line_d, path_d, quad, rounded_box, shade_of, tube,
+                     write)
+
 WASH = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "wash"
 TOOLS = WASH / "tools"
 
-PLUM = "#43295c"
-OUTLINE = 5
-
-PINK = "#ff5d9e"
 PINK_SHADE = "#d63384"
 PINK_LIGHT = "#ffd0e4"
-TEAL = "#27c8c0"
 TEAL_SHADE = "#14969a"
 TEAL_LIGHT = "#c6f7f2"
-YELLOW = "#ffd23f"
 YELLOW_SHADE = "#eba51e"
 YELLOW_LIGHT = "#fff3b0"
-VIOLET = "#9d6bff"
 VIOLET_SHADE = "#7b48e0"
 VIOLET_LIGHT = "#e0d0ff"
-ORANGE = "#ffa630"
-GREEN = "#5cd65c"
 GREEN_SHADE = "#36a83e"
 GREEN_LIGHT = "#c8f5c0"
-CREAM = "#fff6e0"
-CREAM_SHADE = "#f0d9ae"
-CHROME = "#dfe6f5"
-CHROME_SHADE = "#a3aecb"
-BLUSH = "#ff8fb1"
+CREAM_SHADE = "#f0d9ae"  # the yard's cream shades a little lighter than the kit's
 WATER = "#5ec8f5"
 WATER_DEEP = "#2d9bd6"
 WATER_PALE = "#d4f1ff"
@@ -63,95 +55,11 @@ STAGE_W, STAGE_H = 1280, 768
 
 # ---- geometry ------------------------------------------------------------------------------------------------
 
-def fmt(value):
-    text = f"{value:.1f}"
-    return "0" if text == "-0.0" else text.removesuffix(".0")
-
-
-def ring_d(coords):
-    points = list(coords)[:-1]
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points) + "Z"
-
-
-def path_d(geometry):
-    """SVG path data of a polygon or a collection of them, holes included."""
-    if geometry.is_empty:
-        return ""
-    geometry = geometry.simplify(0.12)  # a tenth of a unit is finer than any screen shows
-    polygons = getattr(geometry, "geoms", [geometry])
-    parts = []
-    for polygon in polygons:
-        if polygon.geom_type != "Polygon" or polygon.area < 0.5:
-            continue
-        parts.append(ring_d(polygon.exterior.coords))
-        parts.extend(ring_d(hole.coords) for hole in polygon.interiors)
-    return "".join(parts)
-
-
-def line_d(points):
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points)
-
-
-def rounded_box(x0, y0, x1, y1, radius):
-    return box(x0 + radius, y0 + radius, x1 - radius, y1 - radius).buffer(radius, 24)
-
-
-def ellipse(cx, cy, rx, ry):
-    return affinity.translate(affinity.scale(Point(0, 0).buffer(1, 32), rx, ry), cx, cy)
-
-
-def tube(points, width):
-    return LineString(points).buffer(width / 2, 16)
-
-
-def quad(p0, p1, p2, steps=24):
-    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
-             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
-            for t in (i / steps for i in range(steps + 1))]
-
-
 def cubic(p0, p1, p2, p3, steps=32):
     def at(t, a, b, c, d):
         return (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
     return [(at(t, p0[0], p1[0], p2[0], p3[0]), at(t, p0[1], p1[1], p2[1], p3[1]))
             for t in (i / steps for i in range(steps + 1))]
-
-
-def shade_of(shape, shift=(-7, -9)):
-    """The lower right rim of a shape: what it loses when moved up and left."""
-    return shape.difference(affinity.translate(shape, *shift))
-
-
-class Picture:
-    """An SVG picture whose viewBox is measured from the shapes it was given."""
-
-    def __init__(self):
-        self.defs = []
-        self.body = []
-        self.extent = None
-
-    def grow(self, geometry, margin=OUTLINE / 2 + 1):
-        area = geometry.buffer(margin, 8) if margin else geometry
-        self.extent = area if self.extent is None else unary_union([self.extent, area])
-
-    def add(self, element):
-        self.body.append(element)
-
-    def fill(self, geometry, colour, extra="", outline=True):
-        stroke = "" if outline else ' stroke="none"'
-        self.add(f'<path d="{path_d(geometry)}" fill="{colour}"{stroke}{extra}/>')
-        if outline:
-            self.grow(geometry)
-
-    def text(self, view=None):
-        if view is None:
-            x0, y0, x1, y1 = self.extent.bounds
-            view = (math.floor(x0), math.floor(y0), math.ceil(x1) - math.floor(x0), math.ceil(y1) - math.floor(y0))
-        defs = "".join(f"  <defs>{d}</defs>\n" for d in self.defs)
-        body = "\n".join("  " + element for element in self.body)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
-                f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
-                f"{defs}{body}\n</svg>\n")
 
 
 def glint(cx, cy, r, start=200, end=260, width=3.5, colour="#ffffff"):
@@ -176,11 +84,6 @@ def bubbles(picture, circles):
     picture.add("".join(glint(x, y, r * 0.62, 195, 255, max(2, r * 0.22)) for x, y, r in circles))
     for x, y, r in circles:
         picture.grow(Point(x, y).buffer(r), 2)
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
 
 
 # ---- the sponge ----------------------------------------------------------------------------------------------
@@ -896,17 +799,6 @@ def clips():
     }
 
 
-def layout(library):
-    """One layer to a line, so that the file reads and diffs well."""
-    blocks = []
-    for name, clip in library.items():
-        fields = [f"    {json.dumps(key)}: {json.dumps(value)}" for key, value in clip.items() if key != "layers"]
-        layers = ",\n".join(f"      {json.dumps(layer)}" for layer in clip["layers"])
-        fields.append(f'    "layers": [\n{layers}\n    ]')
-        blocks.append(f"  {json.dumps(name)}: {{\n" + ",\n".join(fields) + "\n  }")
-    return "{\n" + ",\n\n".join(blocks) + "\n}\n"
-
-
 def main():
     write(WASH / "wash-yard.svg", yard_svg())
     write(TOOLS / "sponge.svg", sponge_svg())
@@ -916,7 +808,7 @@ def main():
     write(TOOLS / "towel.svg", towel_svg())
     write(TOOLS / "dryer.svg", dryer_svg())
     write(TOOLS / "dryer-air.svg", dryer_air_svg())
-    write(WASH / "wash_tools.clips.json", layout(clips()))
+    write(WASH / "wash_tools.clips.json", clips_text(clips()))
 
 
 if __name__ == "__main__":

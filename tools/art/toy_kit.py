@@ -1,0 +1,192 @@
+"""The drawing kit that the toy scripts share: the palette, colour mixing, SVG number and path formatting, the
+shapely shapes the toys are built from, their shading, the picture that measures its own viewBox, and the
+writers of pictures and clips files.
+
+A script under tools/art/NAME/ finds it by putting tools/art on sys.path before the import, so that it still
+runs from anywhere. Where scripts draw a little differently (a coarser outline, a paler highlight), the
+difference is a parameter here and the script passes it.
+"""
+import json
+import math
+
+from shapely import affinity
+from shapely.geometry import LineString, Point, box
+from shapely.ops import unary_union
+
+PLUM = "#43295c"
+OUTLINE = 5
+WHITE = "#ffffff"
+
+PINK = "#ff5d9e"
+TEAL = "#27c8c0"
+YELLOW = "#ffd23f"
+VIOLET = "#9d6bff"
+ORANGE = "#ffa630"
+GREEN = "#5cd65c"
+BLUSH = "#ff8fb1"
+CREAM = "#fff6e0"
+CREAM_SHADE = "#ecd6ad"
+CHROME = "#dfe6f5"
+CHROME_SHADE = "#a3aecb"
+
+
+# ---- colour --------------------------------------------------------------------------------------------------
+
+def rgb(colour):
+    colour = colour.lstrip("#")
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def hexed(values):
+    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in values)
+
+
+def mix(a, b, t):
+    """The colour a part t of the way from a to b."""
+    return hexed(x + (y - x) * t for x, y in zip(rgb(a), rgb(b)))
+
+
+def luminance(colour):
+    r, g, b = rgb(colour)
+    return (0.299 * r + 0.587 * g + 0.114 * b) / 255
+
+
+def shade_colour(colour, depth=0.3, dark_depth=0.45):
+    """The darker shade of a toy's base colour, leaning to plum so that it stays warm. A dark base colour goes
+    `dark_depth` of the way to plum instead of `depth`, so that its shade still shows."""
+    return mix(colour, PLUM, depth if luminance(colour) > 0.25 else dark_depth)
+
+
+def light_colour(colour, t=0.62):
+    return mix(colour, WHITE, t)
+
+
+# ---- geometry ------------------------------------------------------------------------------------------------
+
+def fmt(value):
+    text = f"{value:.1f}"
+    return "0" if text == "-0.0" else text.removesuffix(".0")
+
+
+def ring_d(coords):
+    points = list(coords)[:-1]
+    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points) + "Z"
+
+
+def path_d(geometry, tolerance=0.12):
+    """SVG path data of a polygon or a collection of them, holes included, simplified by `tolerance` (a tenth of
+    a unit is finer than any screen shows)."""
+    if geometry.is_empty:
+        return ""
+    geometry = geometry.simplify(tolerance)
+    polygons = getattr(geometry, "geoms", [geometry])
+    parts = []
+    for polygon in polygons:
+        if polygon.geom_type != "Polygon" or polygon.area < 0.5:
+            continue
+        parts.append(ring_d(polygon.exterior.coords))
+        parts.extend(ring_d(hole.coords) for hole in polygon.interiors)
+    return "".join(parts)
+
+
+def line_d(points):
+    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points)
+
+
+def rounded_box(x0, y0, x1, y1, radius, segments=24):
+    return box(x0 + radius, y0 + radius, x1 - radius, y1 - radius).buffer(radius, segments)
+
+
+def ellipse(cx, cy, rx, ry):
+    return affinity.translate(affinity.scale(Point(0, 0).buffer(1, 32), rx, ry), cx, cy)
+
+
+def tube(points, width, segments=16):
+    return LineString(points).buffer(width / 2, segments)
+
+
+def quad(p0, p1, p2, steps=24):
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
+            for t in (i / steps for i in range(steps + 1))]
+
+
+def shade_of(shape, shift=(-7, -9)):
+    """The lower right rim of a shape: what it loses when moved up and left."""
+    return shape.difference(affinity.translate(shape, *shift))
+
+
+def shade_within(shape, shift=(-7, -9)):
+    """The rim of `shade_of`, cut once more to the shape, so that none of it strays past the outline."""
+    return shade_of(shape, shift).intersection(shape)
+
+
+# ---- pictures and files --------------------------------------------------------------------------------------
+
+class Picture:
+    """An SVG picture whose viewBox is measured from the shapes it was given, or given outright.
+
+    `tolerance` is how far its paths are simplified."""
+
+    tolerance = 0.12
+
+    def __init__(self):
+        self.defs = []
+        self.body = []
+        self.extent = None
+
+    def grow(self, geometry, margin=OUTLINE / 2 + 1):
+        area = geometry.buffer(margin, 8) if margin else geometry
+        self.extent = area if self.extent is None else unary_union([self.extent, area])
+
+    def add(self, element):
+        self.body.append(element)
+
+    def fill(self, geometry, colour, extra="", outline=True):
+        """A filled shape; outlined by the picture's stroke and counted in its extent unless outline=False."""
+        stroke = "" if outline else ' stroke="none"'
+        self.add(f'<path d="{path_d(geometry, self.tolerance)}" fill="{colour}"{stroke}{extra}/>')
+        if outline:
+            self.grow(geometry)
+
+    def toy(self, shape, base, shade=None, shift=(-7, -9)):
+        """A shape in its base colour with its shade at the lower right, outlined last by `outline_of`."""
+        self.fill(shape, base, outline=False)
+        self.fill(shade_within(shape, shift), shade or shade_colour(base), outline=False)
+
+    def outline_of(self, shape, width=OUTLINE):
+        extra = "" if width == OUTLINE else f' stroke-width="{fmt(width)}"'
+        self.add(f'<path d="{path_d(shape, self.tolerance)}" fill="none"{extra}/>')
+        self.grow(shape, width / 2 + 1)
+
+    def text(self, view=None):
+        if view is None:
+            x0, y0, x1, y1 = self.extent.bounds
+            view = (math.floor(x0), math.floor(y0), math.ceil(x1) - math.floor(x0), math.ceil(y1) - math.floor(y0))
+        defs = f"  <defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
+        body = "\n".join("  " + element for element in self.body)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
+                f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
+                f"{defs}{body}\n</svg>\n")
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+def clips_text(library, ensure_ascii=True):
+    """The clips file: one clip after another, each layer on a line of its own. With ensure_ascii=False, text
+    outside ASCII is written as it is rather than escaped."""
+    blocks = []
+    for name, clip in library.items():
+        lines = [f"  {json.dumps(name)}: {{"]
+        for key, value in clip.items():
+            if key != "layers":
+                lines.append(f"    {json.dumps(key)}: {json.dumps(value, ensure_ascii=ensure_ascii)},")
+        lines.append('    "layers": [')
+        lines.append(",\n".join(f"      {json.dumps(layer, ensure_ascii=ensure_ascii)}" for layer in clip["layers"]))
+        lines.append("    ]")
+        lines.append("  }")
+        blocks.append("\n".join(lines))
+    return "{\n" + ",\n\n".join(blocks) + "\n}\n"
