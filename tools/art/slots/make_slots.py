@@ -24,29 +24,23 @@ arrow, against orange with a blank sheet and a plus.
 
 Run it with the system's Python 3 (it needs python3-shapely), from anywhere.
 """
-import json
+import functools
 import math
 import pathlib
+import sys
 
 from shapely import affinity
-from shapely.geometry import LineString, Point, Polygon, box
+from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import toy_kit  # noqa: E402
+from toy_kit import (CREAM, CREAM_SHADE, GREEN, ORANGE, OUTLINE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
+                     YELLOW, clips_text, fmt, mix, shade_within, write)
 
 SLOTS = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "slots"
 
-PLUM = "#43295c"
-OUTLINE = 5
-WHITE = "#ffffff"
-
-PINK = "#ff5d9e"
-TEAL = "#27c8c0"
-YELLOW = "#ffd23f"
-VIOLET = "#9d6bff"
-ORANGE = "#ffa630"
-GREEN = "#5cd65c"
 SKY = "#4fb3ff"
-CREAM = "#fff6e0"
-CREAM_SHADE = "#ecd6ad"
 
 STAGE_W, STAGE_H = 1280, 768
 
@@ -70,65 +64,19 @@ CLOSE_AT = (1020, 140)
 CLOSE_R = 35
 
 
-# ---- colour --------------------------------------------------------------------------------------------------
+# ---- the kit, as the slots draw with it ----------------------------------------------------------------------
 
-def rgb(colour):
-    colour = colour.lstrip("#")
-    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexed(values):
-    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in values)
-
-
-def mix(a, b, t):
-    """The colour a part t of the way from a to b."""
-    return hexed(x + (y - x) * t for x, y in zip(rgb(a), rgb(b)))
-
-
-def shade_colour(colour):
-    """The darker shade of a toy's base colour, leaning to plum so that it stays warm."""
-    return mix(colour, PLUM, 0.3)
-
-
-def light_colour(colour):
-    return mix(colour, WHITE, 0.6)
+# The slots are drawn a little coarser than the other toys (paths simplified further, fewer segments to a
+# curve), and their shade and gloss keep to fixed steps towards plum and white whatever the base colour.
+TOLERANCE = 0.15
+path_d = functools.partial(toy_kit.path_d, tolerance=TOLERANCE)
+rounded_box = functools.partial(toy_kit.rounded_box, segments=16)
+tube = functools.partial(toy_kit.tube, segments=12)
+shade_colour = functools.partial(toy_kit.shade_colour, depth=0.3, dark_depth=0.3)
+light_colour = functools.partial(toy_kit.light_colour, t=0.6)
 
 
 # ---- geometry ------------------------------------------------------------------------------------------------
-
-def fmt(value):
-    text = f"{value:.1f}"
-    return "0" if text == "-0.0" else text.removesuffix(".0")
-
-
-def ring_d(coords):
-    points = list(coords)[:-1]
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points) + "Z"
-
-
-def path_d(geometry):
-    """SVG path data of a polygon or a collection of them, holes included."""
-    if geometry.is_empty:
-        return ""
-    geometry = geometry.simplify(0.15)
-    polygons = getattr(geometry, "geoms", [geometry])
-    parts = []
-    for polygon in polygons:
-        if polygon.geom_type != "Polygon" or polygon.area < 0.5:
-            continue
-        parts.append(ring_d(polygon.exterior.coords))
-        parts.extend(ring_d(hole.coords) for hole in polygon.interiors)
-    return "".join(parts)
-
-
-def rounded_box(x0, y0, x1, y1, radius):
-    return box(x0 + radius, y0 + radius, x1 - radius, y1 - radius).buffer(radius, 16)
-
-
-def tube(points, width):
-    return LineString(points).buffer(width / 2, 12)
-
 
 def star(cx, cy, outer, inner, points=5, turn=-90):
     corners = []
@@ -150,11 +98,6 @@ def sparkle(cx, cy, r):
     return Polygon(points)
 
 
-def shade_of(shape, shift=(-7, -9)):
-    """The lower right rim of a shape: what it loses when moved up and left."""
-    return shape.difference(affinity.translate(shape, *shift)).intersection(shape)
-
-
 def gloss_of(shape, inset=9, shift=(7, 9)):
     """A thin highlight inside the upper left rim of a shape."""
     inner = shape.buffer(-inset, 8)
@@ -163,55 +106,25 @@ def gloss_of(shape, inset=9, shift=(7, 9)):
     return inner.difference(affinity.translate(inner, *shift)).difference(shape.buffer(-inset - 7, 8))
 
 
-class Picture:
-    """An SVG picture whose viewBox is measured from the shapes it was given, or given outright."""
+class Picture(toy_kit.Picture):
+    """The kit's picture, whose fills are never outlined nor measured: each toy is outlined on its own."""
 
-    def __init__(self):
-        self.defs = []
-        self.body = []
-        self.extent = None
-
-    def grow(self, geometry, margin=OUTLINE / 2 + 1):
-        area = geometry.buffer(margin, 8) if margin else geometry
-        self.extent = area if self.extent is None else unary_union([self.extent, area])
-
-    def add(self, element):
-        self.body.append(element)
+    tolerance = TOLERANCE
 
     def fill(self, geometry, colour, extra=""):
-        self.add(f'<path d="{path_d(geometry)}" fill="{colour}" stroke="none"{extra}/>')
+        super().fill(geometry, colour, extra, outline=False)
 
     def toy(self, shape, base, shade=None, light=None, shift=(-7, -9), outline=OUTLINE):
         """A shape in its base colour, its shade at the lower right, a gloss at the upper left and its outline."""
         self.fill(shape, base)
-        self.fill(shade_of(shape, shift), shade or shade_colour(base))
+        self.fill(shade_within(shape, shift), shade or shade_colour(base))
         if light is not False:
             self.fill(gloss_of(shape, inset=max(6, -shift[0] + 1)), light or light_colour(base), ' opacity=".9"')
         self.outline_of(shape, outline)
 
-    def outline_of(self, shape, width=OUTLINE):
-        extra = "" if width == OUTLINE else f' stroke-width="{fmt(width)}"'
-        self.add(f'<path d="{path_d(shape)}" fill="none"{extra}/>')
-        self.grow(shape, width / 2 + 1)
-
     def shadow(self, shape, offset=(6, 8), opacity=0.2):
         self.fill(affinity.translate(shape, *offset), PLUM, f' opacity="{fmt(opacity)}"')
         self.grow(affinity.translate(shape, *offset), 0)
-
-    def text(self, view=None):
-        if view is None:
-            x0, y0, x1, y1 = self.extent.bounds
-            view = (math.floor(x0), math.floor(y0), math.ceil(x1) - math.floor(x0), math.ceil(y1) - math.floor(y0))
-        defs = f"  <defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        body = "\n".join("  " + element for element in self.body)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
-                f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
-                f"{defs}{body}\n</svg>\n")
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
 
 
 # ---- the thumbnail's plate -----------------------------------------------------------------------------------
@@ -287,7 +200,7 @@ def board_svg():
     p.toy(lid, VIOLET, shift=(-9, -12))
     inner = rounded_box(x0 + 22, y0 + 96, x1 - 22, y1 - 22, 30)
     p.fill(inner, "#f6efff")
-    p.fill(shade_of(inner.buffer(6), (9, 12)).intersection(inner), "#e2d3fb")
+    p.fill(shade_within(inner.buffer(6), (9, 12)).intersection(inner), "#e2d3fb")
     # the wall's pattern: soft stripes and a few hearts and stars between the frames
     stripes = unary_union([box(x, y0 + 96, x + 34, y1 - 22) for x in range(x0 + 40, x1 - 20, 80)]).intersection(inner)
     p.fill(stripes, "#efe4fd", ' opacity=".8"')
@@ -307,7 +220,7 @@ def board_svg():
     for bx, by in [(x0 + 34, y0 + 34), (x1 - 34, y0 + 34), (x0 + 11, y1 - 60), (x1 - 11, y1 - 60)]:
         bolt = Point(bx, by).buffer(10, 12)
         p.fill(bolt, "#dfe6f5")
-        p.fill(shade_of(bolt, (-3, -3)), "#a3aecb")
+        p.fill(shade_within(bolt, (-3, -3)), "#a3aecb")
         p.outline_of(bolt, 3.5)
     # the title ribbon: tails first, then the band
     band, tails = ribbon(640, 50, 700, 66, PINK)
@@ -343,7 +256,7 @@ def slot_back_svg():
     p.shadow(outer, (6, 9), 0.22)
     p.fill(outer, YELLOW)
     p.fill(opening, CREAM)
-    p.fill(shade_of(opening.buffer(4), (7, 9)).intersection(opening), CREAM_SHADE)
+    p.fill(shade_within(opening.buffer(4), (7, 9)).intersection(opening), CREAM_SHADE)
     # the faint bicycle of an empty slot, where a design will show
     p.add(faint_bicycle(0, 0))
     p.outline_of(opening, 3)
@@ -357,7 +270,7 @@ def slot_rim_svg():
     rim = outer.difference(opening)
     p = Picture()
     p.fill(rim, YELLOW)
-    p.fill(shade_of(outer, (-6, -8)).intersection(rim), shade_colour(YELLOW))
+    p.fill(shade_within(outer, (-6, -8)).intersection(rim), shade_colour(YELLOW))
     p.fill(affinity.translate(opening.buffer(6, 8), -3, -3).difference(opening).intersection(rim),
            shade_colour(YELLOW), ' opacity=".6"')
     p.fill(gloss_of(outer, 5, (5, 6)).intersection(rim), "#fff1b0")
@@ -410,7 +323,7 @@ def card_svg():
     for (bx0, _, bx1, _), colour in [(YES, GREEN), (NO, ORANGE)]:
         pad = rounded_box(bx0 + 10, 532, bx1 - 10, 588, 28)
         p.fill(pad, mix(colour, CREAM, 0.45))
-        p.fill(shade_of(pad, (-4, -5)), mix(colour, CREAM, 0.2))
+        p.fill(shade_within(pad, (-4, -5)), mix(colour, CREAM, 0.2))
         p.outline_of(pad, 3.5)
     return p.text()
 
@@ -452,7 +365,7 @@ def yes_front_svg():
     rim = outer.difference(opening)
     p = Picture()
     p.fill(rim, "#aef0a4")
-    p.fill(shade_of(outer, (-5, -6)).intersection(rim), "#7fd477")
+    p.fill(shade_within(outer, (-5, -6)).intersection(rim), "#7fd477")
     p.outline_of(opening, 4)
     p.outline_of(outer, 4)
     cx, cy, r = 598, 476, 56
@@ -485,7 +398,7 @@ def no_svg():
     sheet, corner = turn(sheet), turn(corner)
     p.shadow(sheet, (6, 9), 0.25)
     p.fill(sheet, WHITE)
-    p.fill(shade_of(sheet, (-6, -7)), "#dde7f3")
+    p.fill(shade_within(sheet, (-6, -7)), "#dde7f3")
     p.outline_of(sheet)
     p.fill(corner, "#e6edf7")
     p.outline_of(corner, 4)
@@ -582,22 +495,6 @@ def clips():
     }
 
 
-def clips_text(library):
-    """The clips file: one clip after another, each layer on a line of its own."""
-    blocks = []
-    for name, clip in library.items():
-        lines = [f"  {json.dumps(name)}: {{"]
-        for key, value in clip.items():
-            if key != "layers":
-                lines.append(f"    {json.dumps(key)}: {json.dumps(value, ensure_ascii=False)},")
-        lines.append('    "layers": [')
-        lines.append(",\n".join(f"      {json.dumps(layer, ensure_ascii=False)}" for layer in clip["layers"]))
-        lines.append("    ]")
-        lines.append("  }")
-        blocks.append("\n".join(lines))
-    return "{\n" + ",\n\n".join(blocks) + "\n}\n"
-
-
 def main():
     write(SLOTS / "backbg11.svg", plate_svg())
     write(SLOTS / "board.svg", board_svg())
@@ -610,7 +507,7 @@ def main():
     write(SLOTS / "continue-front.svg", yes_front_svg())
     write(SLOTS / "new.svg", no_svg())
     write(SLOTS / "close.svg", close_svg())
-    write(SLOTS / "slots.clips.json", clips_text(clips()))
+    write(SLOTS / "slots.clips.json", clips_text(clips(), ensure_ascii=False))
 
 
 if __name__ == "__main__":
