@@ -26,9 +26,13 @@ import json
 import math
 import pathlib
 import random
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 SHOW = ROOT / "assets" / "art" / "show"
+
+sys.path.insert(0, str(ROOT / "tools" / "art"))
+from toy_kit import GREEN, ORANGE, PINK, TEAL, VIOLET, YELLOW, fmt, mix  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("make_characters", ROOT / "tools" / "art" / "characters" /
                                                "make_characters.py")
@@ -38,9 +42,6 @@ _spec.loader.exec_module(chars)
 PLUM = chars.PLUM
 LINE = chars.LINE
 
-PINK, TEAL, YELLOW, VIOLET = "#ff5d9e", "#27c8c0", "#ffd23f", "#9d6bff"
-ORANGE, GREEN, CREAM = "#ffa630", "#5cd65c", "#fff6e0"
-
 W, H = 1280, 768
 FLOOR_Y = 600            # where the stage floor meets the back wall
 LIP_Y = 736              # the front edge of the stage, with the footlights on it
@@ -49,27 +50,8 @@ CALM_X = 1000            # right of this, below y 620, stays plain for the Repla
 
 # ---- colour and svg helpers ---------------------------------------------------------------------------------
 
-def rgb(colour):
-    colour = colour.lstrip("#")
-    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def mix(a, b, t):
-    """The colour a part t of the way from a to b."""
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(rgb(a), rgb(b)))
-
-
-def fmt(value):
-    text = f"{value:.1f}"
-    return "0" if text == "-0.0" else text.removesuffix(".0")
-
-
 def pts(points):
     return " ".join(f"{fmt(x)} {fmt(y)}" for x, y in points)
-
-
-def line_d(points, close=False):
-    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in points) + ("Z" if close else "")
 
 
 def star_points(cx, cy, outer, inner, n=5, turn=-90.0):
@@ -96,21 +78,8 @@ def quad_point(p0, p1, p2, t):
             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1])
 
 
-class Picture:
-    """The elements of one picture, written with the given bounds as its viewBox."""
-
-    def __init__(self, bounds):
-        self.bounds = bounds
-        self.defs = []
-        self.body = []
-        self.ids = 0
-
-    def add(self, *elements):
-        self.body.extend(elements)
-
-    def new_id(self, stem):
-        self.ids += 1
-        return f"{stem}{self.ids}"
+class Picture(chars.Svg):
+    """The character screen's picture, with gradients of its own, written under the show's folder."""
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         """A linear gradient of (offset, colour[, opacity]) stops; user=True takes the points in picture units."""
@@ -142,10 +111,8 @@ def _stop(stop):
 
 
 def path(d, fill="none", stroke=None, width=None, extra=""):
-    s = f'<path d="{d}" fill="{fill}"'
-    if stroke:
-        s += f' stroke="{stroke}" stroke-width="{fmt(width or LINE)}"'
-    return s + extra + "/>"
+    """The character screen's path, its stroke width written the way the show writes numbers."""
+    return chars.path(d, fill, stroke, fmt(width or LINE), extra)
 
 
 # ---- the stage ----------------------------------------------------------------------------------------------
