@@ -566,17 +566,7 @@ def girl_cheer_body(look, name):
 def boy_cheer_body(look, name):
     """The boy of the character screen with both hands free: jersey, shorts, curls, cap and the cheering face."""
     svg = chars.Svg((-148, -424, 296, 354))
-    torso = "M-52-222Q-76-220-78-198L-78-132Q-78-118-64-118H64Q78-118 78-132L78-198Q76-220 52-222Z"
-    clip = chars.toy(svg, torso, look.shirt, look.shirt_shade, shift=(-12, -8))
-    chars.clipped(svg, clip, path("M-90-196L0-160L90-196", stroke=look.shirt_trim, width=14),
-                  path("M-90-180L0-144L90-180", stroke="#ffffff", width=5))
-    svg.add(path(torso, stroke=PLUM, width=LINE))
-    svg.add(f'<circle cx="-40" cy="-136" r="11" fill="none" stroke="{PLUM}" stroke-width="4"/>',
-            path("M-40-147v22M-51-136h22", stroke=PLUM, width=2.5),
-            f'<circle cx="-40" cy="-136" r="3.5" fill="{look.shirt_trim}" stroke="{PLUM}" stroke-width="2"/>')
-    shorts = "M-72-128H72L78-92Q80-82 70-82H10L0-96L-10-82H-70Q-80-82-78-92Z"
-    chars.toy(svg, shorts, look.shorts, look.shorts_shade, shift=(-10, -6))
-    svg.add(path("M-70-126H70", stroke=PLUM, width=LINE), path("M-30-120v10", stroke="#8a7fab", width=3))
+    chars.boy_clothes(svg, look)
     chars.head(svg, look)
     for side in (-1, 1):
         for dx, dy, r in ((74, -326, 17), (90, -316, 15), (98, -300, 12)):
