@@ -191,30 +191,30 @@ def workbench_svg():
 
 # ---- scene 1: the nail and the pliers ------------------------------------------------------------------------
 
-NAIL_ENTRY = 16   # where the nail goes into the rubber, below its head
-NAIL_LENGTH = 104
+NAIL_ENTRY = 20   # where the nail goes into the rubber, below its head
+NAIL_LENGTH = 140
 
 
 def nail_svg():
     """The nail, head at (0, 0) seen a little from above, the shank hanging down to its point."""
     p = Picture()
-    shank = Polygon([(-5, 4), (5, 4), (5, NAIL_LENGTH - 12), (0, NAIL_LENGTH), (-5, NAIL_LENGTH - 12)])
-    toy(p, shank, "#c9d1e3", CHROME_SHADE, width=4)
-    p.add(f'<path d="M-2 14V{NAIL_LENGTH - 16}" fill="none" stroke="#ffffff" stroke-width="2.5"/>')
-    rim = unary_union([ellipse(0, 4, 21, 8), box(-21, -1, 21, 4), ellipse(0, -1, 21, 8)])
-    toy(p, rim, CHROME_SHADE, "#8690ad", width=4)
-    top = ellipse(0, -1, 21, 8)
+    shank = Polygon([(-7, 5), (7, 5), (7, NAIL_LENGTH - 16), (0, NAIL_LENGTH), (-7, NAIL_LENGTH - 16)])
+    toy(p, shank, "#c9d1e3", CHROME_SHADE)
+    p.add(f'<path d="M-2.5 18V{NAIL_LENGTH - 22}" fill="none" stroke="#ffffff" stroke-width="3"/>')
+    rim = unary_union([ellipse(0, 5, 28, 11), box(-28, -1, 28, 5), ellipse(0, -1, 28, 11)])
+    toy(p, rim, CHROME_SHADE, "#8690ad")
+    top = ellipse(0, -1, 28, 11)
     p.fill(top, CHROME, outline=False)
     p.outline_of(top, 4)
-    p.add('<path d="M-12 -4Q-4 -8 6 -7" fill="none" stroke="#ffffff" stroke-width="3"/>')
+    p.add('<path d="M-16 -5Q-6 -10 8 -9" fill="none" stroke="#ffffff" stroke-width="4"/>')
     return p.text()
 
 
 def nail_dent_svg():
     """The dent that the nail presses into the rubber, round where it goes in."""
     p = Picture()
-    soft_ellipse(p, "dent", 0, NAIL_ENTRY, 30, 13, "#5e2f40", 0.55)
-    p.fill(ellipse(0, NAIL_ENTRY, 8, 3.5), "#4a2434", outline=False)
+    soft_ellipse(p, "dent", 0, NAIL_ENTRY, 40, 16, "#5e2f40", 0.6)
+    p.fill(ellipse(0, NAIL_ENTRY, 10, 4.5), "#4a2434", outline=False)
     return p.text()
 
 
@@ -229,7 +229,7 @@ def hole_svg():
 
 def glow_ring_svg():
     p = Picture()
-    ring = ellipse(0, 0, 52, 40).difference(ellipse(0, 0, 42, 31))
+    ring = ellipse(0, 0, 64, 46).difference(ellipse(0, 0, 53, 37))
     p.fill(ring, "#fff3a0", extra=' stroke="#ffd23f" stroke-width="3"')
     p.grow(ring, 3)
     return p.text()
@@ -518,15 +518,14 @@ def hand_flat_svg():
 
 def glue_shape(t):
     """The glue from a round blob (t = 0) to a thin even layer a bit wider (t = 1), centred on the hole."""
-    rng = random.Random(21)
     points = []
-    n = 40
-    wobble = [rng.uniform(-1, 1) for _ in range(n)]
+    n = 64
     for i in range(n):
         a = 2 * math.pi * i / n
-        rx = 48 + (96 - 48) * t
-        ry = 34 + (60 - 34) * t
-        bump = 1 + (0.06 * (1 - t) + 0.1 * math.sin(math.pi * t)) * wobble[i]
+        rx = 48 + (86 - 48) * t
+        ry = 34 + (54 - 34) * t
+        wobble = 0.6 * math.sin(3 * a + 0.7) + 0.4 * math.sin(5 * a + 2.1)
+        bump = 1 + (0.05 * (1 - t) + 0.12 * math.sin(math.pi * t)) * wobble
         points.append((rx * bump * math.cos(a), 4 + ry * bump * math.sin(a)))
     return Polygon(points).buffer(4, 8).buffer(-4, 8)
 
@@ -534,7 +533,7 @@ def glue_shape(t):
 def glue_svg(t, wet=True):
     p = Picture()
     shape = glue_shape(t)
-    p.fill(shape, GLUE, extra=f' stroke="{GLUE_LINE}" stroke-width="3" opacity=".96"')
+    p.fill(shape, GLUE, extra=f' stroke="{GLUE_LINE}" stroke-width="3" opacity="{fmt(0.96 - 0.24 * t)}"')
     p.grow(shape, 2)
     depth = 1 - t
     if depth > 0.05:  # the blob's thick body: a shade low and right
@@ -568,11 +567,6 @@ def patch_svg():
     toy(p, centre, ORANGE, "#e07f12", "#ffd9a0", [(-26, -18), (-12, -28)], 4)
     p.add(f'<ellipse cx="0" cy="-2" rx="{PATCH_R - 22}" ry="{PATCH_R * 0.82 - 21}" fill="none" stroke="#ffd9a0" '
           f'stroke-width="2.5" stroke-dasharray="5 7"/>')
-    # the near edge curling up off the bench, so that it reads as loose
-    curl = rim.intersection(box(-PATCH_R, PATCH_R * 0.5, PATCH_R, PATCH_R))
-    p.fill(affinity.translate(curl, 0, -3), "#f4eef8", extra=' stroke-width="3"')
-    p.add(f'<path d="{line_d(quad((-38, 30), (0, 40), (38, 30), 8))}" fill="none" stroke="#e3dce8" '
-          f'stroke-width="3"/>')
     p.grow(ellipse(8, 14, PATCH_R + 12, PATCH_R * 0.62 + 10), 0)
     return p.text()
 
@@ -687,7 +681,7 @@ def library():
                 {"frame": 3, "scale": 0.12, "ease": "out"}, {"frame": 40, "scale": 1.06, "ease": "inOut"},
                 {"frame": 45, "scale": 1}]},
             {"pictures": squeeze_frames, "keys": [
-                {"frame": 1, "y": -8, "ease": "inOut"}, {"frame": 40, "y": -30, "ease": "out"},
+                {"frame": 1, "y": -8, "ease": "inOut"}, {"frame": 40, "x": 0, "y": -30, "ease": "out"},
                 {"frame": 45, "x": 30, "y": -80}]},
         ]}
 

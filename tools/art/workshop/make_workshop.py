@@ -371,12 +371,17 @@ def rack_svg():
     back = rounded_box(1020, 432, 1250, 600, 26)
     toy_part(p, back, VIOLET, shift=(-7, -9), light=VIOLET_LIGHT, highlight=[(1036, 470), (1036, 450), (1060, 446)],
              width=6)
-    # two hooks with a spare wheel's shape faintly painted on the board
-    p.add(f'<path d="{arc_d(1135, 520, 52, 0, 360)}" fill="none" stroke="{VIOLET_LIGHT}" stroke-width="10" '
-          f'stroke-dasharray="18 14"/>')
-    for x in (1060, 1210):
-        hook = tube([(x, 470), (x, 492), (x + 10, 500)], 9)
-        toy_part(p, hook, CHROME, shift=(-2, -3))
+    # a wheel painted on the board, dashed like the tips' arrows: old wheels go here
+    p.add(f'<circle cx="1135" cy="508" r="50" fill="none" stroke="{VIOLET_LIGHT}" stroke-width="12" '
+          f'stroke-dasharray="20 12"/>')
+    spokes = "".join(line_d([(1135 + 12 * math.cos(a), 508 + 12 * math.sin(a)),
+                             (1135 + 38 * math.cos(a), 508 + 38 * math.sin(a))])
+                     for a in (i * math.pi / 3 + math.pi / 6 for i in range(6)))
+    p.add(f'<path d="{spokes}" fill="none" stroke="{VIOLET_LIGHT}" stroke-width="6"/>')
+    p.add(f'<circle cx="1135" cy="508" r="9" fill="{VIOLET_LIGHT}" stroke="none"/>')
+    for x in (1042, 1228):
+        screw = Point(x, 456).buffer(7, 16)
+        p.fill(screw, CHROME, ' stroke-width="3"')
     # the inside of the bin, seen over its front edge
     inside = Polygon([(1010, RACK_FRONT_TOP), (1024, RACK_BACK_TOP), (1246, RACK_BACK_TOP), (1260, RACK_FRONT_TOP)])
     p.fill(inside, TEAL_SHADE)
@@ -454,9 +459,9 @@ def tip_arrow_svg(start, end, frame):
     p = Picture()
     points = tip_curve(start, end)
     line = LineString(points)
-    head_len = 40
+    head_len = 46
     body_len = line.length - head_len + 6
-    dash, gap = 24, 16
+    dash, gap = 20, 24
     period = dash + gap
     shift = period * frame / TIP_FRAMES
     dashes = []
@@ -465,7 +470,7 @@ def tip_arrow_svg(start, end, frame):
         a, b = max(0, s), min(body_len, s + dash)
         if b - a > 3:
             seg = [line.interpolate(t).coords[0] for t in (a + (b - a) * i / 6 for i in range(7))]
-            dashes.append(tube(seg, 14, 8))
+            dashes.append(tube(seg, 20, 8))
         s += period
     body = unary_union(dashes)
     # the head: a fat triangle along the curve's last direction
@@ -474,7 +479,7 @@ def tip_arrow_svg(start, end, frame):
     n = math.hypot(ux, uy)
     ux, uy = ux / n, uy / n
     bx, by = end[0] - ux * head_len, end[1] - uy * head_len
-    head = Polygon([(end[0] + ux * 4, end[1] + uy * 4), (bx - uy * 28, by + ux * 28), (bx + uy * 28, by - ux * 28)])
+    head = Polygon([(end[0] + ux * 4, end[1] + uy * 4), (bx - uy * 32, by + ux * 32), (bx + uy * 32, by - ux * 32)])
     head = head.buffer(4, 8)
     shape = unary_union([body, head])
     p.fill(shape, YELLOW, outline=False)
@@ -598,8 +603,8 @@ def workshop_svg():
     add(f'<path d="M{wx} {wy + 150}Q{wx + 60} {wy + 112} {wx + 124} {wy + 140}T{wx + ww} {wy + 128}V{wy + wh}H{wx}z" '
         f'fill="#c9ebc9"/>')
     add(f'<path d="M{wx} {wy + 176}Q{wx + 90} {wy + 150} {wx + ww} {wy + 170}V{wy + wh}H{wx}z" fill="#b6e2b8"/>')
-    add(f'<g transform="translate({wx + 62} {wy + 52})" fill="#ffffff" opacity=".9"><ellipse cx="0" cy="6" rx="40" '
-        f'ry="12"/><circle cx="-14" cy="0" r="14"/><circle cx="8" cy="-8" r="18"/></g>')
+    add(f'<g transform="translate({wx + 62} {wy + 52})" fill="#ffffff" opacity=".9"><ellipse cx="0" cy="8" rx="46" '
+        f'ry="12"/><circle cx="-22" cy="2" r="13"/><circle cx="0" cy="-4" r="18"/><circle cx="24" cy="2" r="12"/></g>')
     add(f'<path d="M{wx + ww / 2} {wy}V{wy + wh}M{wx} {wy + wh / 2}H{wx + ww}" stroke="#ecd1b2" stroke-width="12"/>')
     add(f'<path d="M{wx + 20} {wy + 80}L{wx + 70} {wy + 24}M{wx + 30} {wy + 94}L{wx + 52} {wy + 70}" '
         f'stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity=".7"/>')
@@ -659,13 +664,14 @@ def workshop_svg():
     cx, cy = 1120, 176
     add(f'<path d="M{cx} {cy - 92}v22" stroke="#cdb08f" stroke-width="8" stroke-linecap="round"/>')
     add(f'<circle cx="{cx}" cy="{cy}" r="74" fill="none" stroke="#b6abc9" stroke-width="26"/>')
-    add(f'<circle cx="{cx}" cy="{cy}" r="74" fill="none" stroke="#c6bdd6" stroke-width="26" '
-        f'stroke-dasharray="6 12"/>')
+    add(f'<circle cx="{cx}" cy="{cy}" r="84" fill="none" stroke="#a89cbe" stroke-width="6" '
+        f'stroke-dasharray="8 9"/>')
+    add(f'<circle cx="{cx}" cy="{cy}" r="58" fill="none" stroke="#d9d4e4" stroke-width="8"/>')
     add(f'<path d="{arc_d(cx, cy, 78, 200, 260)}" fill="none" stroke="#e2dcec" stroke-width="6" '
         f'stroke-linecap="round"/>')
     # and a hanging lamp between the window and the pegboard
     add('<path d="M1000 0v58" stroke="#d8c3b0" stroke-width="4"/>')
-    add('<ellipse cx="1000" cy="130" rx="110" ry="70" fill="url(#lampGlow)"/>')
+    add('<ellipse cx="1000" cy="112" rx="70" ry="40" fill="url(#lampGlow)"/>')
     add('<path d="M966 92q0 -34 34 -34t34 34z" fill="#bfe7e3"/><circle cx="1000" cy="96" r="10" fill="#fff6c8"/>')
 
     # the floor: wooden boards in perspective, with a soft shade along the wall
@@ -715,7 +721,7 @@ def turning_layers(frames, turn_until):
     """The hand and wrench turning the hub nut anticlockwise, one turn in 30 frames, until `turn_until`; then the
     nut sits out on its thread. Ends with the handle pointing down and to the right."""
     step = 12
-    end_rotation = -60
+    end_rotation = -58  # never exactly upside down on a frame: the renderer fails on a picture turned by 180
     start_rotation = end_rotation + step * (turn_until - 1)
     turn = [{"frame": 1, "rotation": start_rotation}, {"frame": turn_until, "rotation": end_rotation}]
     pop_from = turn_until + 1
@@ -766,8 +772,8 @@ def tip_clip(n):
                     "coordinates.",
             "frames": TIP_FRAMES * 3,
             "layers": [{"pictures": pictures * 3, "keys": [
-                {"frame": 1, "alpha": 0.7, "ease": "inOut"}, {"frame": 18, "alpha": 1, "ease": "inOut"},
-                {"frame": 36, "alpha": 0.7}]}]}
+                {"frame": 1, "alpha": 0.85, "ease": "inOut"}, {"frame": 18, "alpha": 1, "ease": "inOut"},
+                {"frame": 36, "alpha": 0.85}]}]}
 
 
 def panel_items():
