@@ -66,6 +66,20 @@ TEST_F(RendererTest, PicturesAreStretchedMirroredTurnedAndTinted) {
     EXPECT_EQ(shownAt(446, 446), WHITE);
 }
 
+TEST_F(RendererTest, AMirroredPictureWithAGroupOfItsOwnOpacityIsDrawn) {
+    dataDir.write("cheeks.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+        <g fill="#00f" opacity=".85"><rect x="10" y="-10" width="30" height="20"/></g></svg>)");
+    auto& cheeks = stage.addChild(std::make_shared<Picture>(dataDir.path() / "cheeks.svg"));
+    cheeks.setPosition({400, 400});
+    for (const auto& [turn, mirrored] : {std::pair{180.0, Point{376, 400}}, {0.0, Point{376, 400}}}) {
+        cheeks.setRotation(turn);
+        cheeks.setScaleX(turn == 0 ? -1 : 1);
+        const Argb shown = shownAt(int(mirrored.x), int(mirrored.y));
+        EXPECT_GT(shown & 0xFF, 0xC0U) << turn;
+        EXPECT_LT((shown >> 16) & 0xFF, 0x60U) << turn;
+    }
+}
+
 TEST_F(RendererTest, MasksOfAnyShapeCutAndAreNotDrawn) {
     auto& paint = stage.addChild(std::make_shared<Shape>());
     paint.fillRect({0, 0, 400, 768}, 0x0000FF);

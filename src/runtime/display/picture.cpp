@@ -26,10 +26,10 @@ Point rasterScale(const Rect& bounds, const DisplayObject::Painting& painting) {
     }
     const bool small = std::max(bounds.width, bounds.height) <= SMALL_PICTURE;
     const double steps = small ? SMALL_SCALE_STEPS : LARGE_SCALE_STEPS;
-    const auto stepped = [&](double scale) {
-        return std::copysign(std::max(1.0, std::round(std::abs(scale) * steps)) / steps, scale);
-    };
-    const Point exact = matrix.upright() ? Point{matrix.a, matrix.d} : matrix.stretch();
+    const auto stepped = [&](double scale) { return std::max(1.0, std::round(scale * steps)) / steps; };
+    // A mirrored picture is rasterised the right way round and mirrored as it is copied: the SVG renderer
+    // cannot give a group with its own opacity a surface under a mirroring transform.
+    const Point exact = matrix.upright() ? Point{std::abs(matrix.a), std::abs(matrix.d)} : matrix.stretch();
     return {stepped(exact.x), stepped(exact.y)};
 }
 
@@ -52,7 +52,7 @@ void Picture::paint(const Painting& painting) const {
         return m_image->draw(painting.context, painting.alpha);
 
     Matrix placement = Matrix::scaling(1 / scale.x, 1 / scale.y).then(painting.matrix);
-    if (painting.matrix.upright() && !painting.zooming) {
+    if (painting.matrix.upright() && painting.matrix.a > 0 && painting.matrix.d > 0 && !painting.zooming) {
         // On whole pixels the raster is copied, not resampled: sharper, and many times faster.
         const Point centre = m_image->bounds().centre();
         const Point offset = painting.matrix.apply(centre) - Point{centre.x * scale.x, centre.y * scale.y};
