@@ -10,6 +10,7 @@
 #include "timeline/caption_clip.h"
 #include "timeline/main_timeline.h"
 #include "timeline/screen_parts.h"
+#include "webgame/props/bicycle_pump.h"
 #include "webgame/props/foam_pieces.h"
 #include "webgame/props/washing_props.h"
 #include "webgame/widgets/framework_widgets.h"
@@ -40,6 +41,7 @@ void bindClipClasses(Library& library) {
     bindBicycleClips();
     bindFoamPieces();
     bindWashingProps();
+    bindBicyclePump();
 }
 
 } // namespace

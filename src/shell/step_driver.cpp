@@ -12,6 +12,10 @@
 #include "steps/sponge_scrub_step.h"
 #include "steps/spray_paint_step.h"
 #include "steps/towel_drying_step.h"
+#include "steps/tube_repair_step.h"
+#include "steps/tyre_pump_step.h"
+#include "steps/wheel_change_step.h"
+#include "steps/wrench_step.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/effects/fade_screen_help.h"
 #include "webgame/game_root.h"
@@ -39,10 +43,10 @@ std::vector<StepDriver::StepFactory> stepClasses() {
             make<GameStep2>(),
             make<NewGameStep3_1>(),
             make<GameStep4>(),
-            plain,
-            plain,
-            plain,
-            plain,
+            make<GameStep5>(),
+            make<GameStep6>(),
+            make<GameStep7>(),
+            make<GameStep8>(),
             plain,
             plain,
             idle,

@@ -87,14 +87,20 @@ TEST_F(GameFlowTest, AJumpToTheCurrentStepChangesNothing) {
 }
 
 TEST_F(GameFlowTest, NextSendsOneMidStepLoadAndOneStepChange) {
-    send(GameType::SKIP, 6);
+    constexpr int PAINT_STEP = 15;
+    send(GameType::SKIP, PAINT_STEP);
+    tick(Stage::FRAME_RATE / 2);
+    tapOn("root.main.slotMc.a1");
+    tapOn("root.main.slotMc.overwriteMc.bsMc.noBtn");
     tapNext();
-    EXPECT_EQ(driver().currentStep(), 7);
+    EXPECT_EQ(driver().currentStep(), PAINT_STEP + 1);
     EXPECT_EQ(driver().showAdCounter(), 1);
-    for (int load = 2; load <= 6; ++load)
-        tapNext();
-    EXPECT_EQ(driver().currentStep(), 12);
-    EXPECT_EQ(driver().showAdCounter(), 6);
+    send(GameType::SKIP, PAINT_STEP);
+    tick(Stage::FRAME_RATE / 2);
+    tapOn("root.main.slotMc.a2");
+    tapOn("root.main.slotMc.overwriteMc.bsMc.noBtn");
+    tapNext();
+    EXPECT_EQ(driver().showAdCounter(), 2);
 }
 
 TEST_F(GameFlowTest, TheResumeDialogSilencesTheGameUntilTapped) {

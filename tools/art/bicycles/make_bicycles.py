@@ -288,7 +288,13 @@ def bicycle_clip(models):
     clip["note"] = ("Frame n is model n. The holders choose their own frame from the chosen model when the game "
                     "runs, and keep their children, paint and items over the frames of this clip. The scrub area "
                     "`gr` is unseen but hit; the mud `dirt` stays hidden until a wash screen shows it.")
-    clip["layers"] = [{"name": "gr", "pictures": models.pictures("scrub"), "alpha": 0}] + clip["layers"] + [
+    layers = clip["layers"]
+    # The workshop's pieces, hidden until their screens show them: the inner tube that the wrench pulls out
+    # and the rear tyre that the pump fills, both over the tyres.
+    tyres = next(n for n, layer in enumerate(layers) if layer.get("name") == "p6") + 1
+    layers[tyres:tyres] = [{"name": "mc", "clip": TYRE_HOLDER, "visible": False},
+                           {"name": "tube", "clip": TUBE, "visible": False}]
+    clip["layers"] = [{"name": "gr", "pictures": models.pictures("scrub"), "alpha": 0}] + layers + [
         {"name": "dirt", "pictures": models.pictures("dirt"), "visible": False},
     ] + water_layers() + hit_box_layers()
     return clip
@@ -331,6 +337,8 @@ def water_layers():
     return layers
 
 
+TYRE_HOLDER = "Symbol163_474"
+TUBE = "BicycleTube"
 WATER_STAIN = "Waterstain"
 DRIP = "Drip"
 

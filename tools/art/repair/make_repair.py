@@ -597,8 +597,9 @@ def library():
     px, py = PIVOT
     pliers = {
         "note": "Follows the finger on the nail scene; (0, 0) is the tip of the jaws. Frame 1 open, closed on 6, "
-                "open again on 12. mc is the gripping tip that code tests against the nail's head.",
-        "frames": 12, "stops": [1, 12],
+                "open again on 12. mc is the gripping tip that code tests against the nail's head. Every snip "
+                "plays it again from frame 1, so only its end is a stop.",
+        "frames": 12, "stops": [12],
         "layers": [
             {"picture": "pliers-b.svg", "x": round(px, 1), "y": round(py, 1), "keys": [
                 {"frame": 1, "rotation": PLIERS_TILT - PLIERS_OPEN, "ease": "in"},

@@ -800,9 +800,10 @@ def clips():
         },
         "WrenchWork": {
             "note": "Placed at the rear hub. The hand turns the nut anticlockwise with the wrench, a turn every 30 "
-                    "frames; from frame 82 the nut sits out on its thread. The game steps it.",
+                    "frames; from frame 82 the nut sits out on its thread. The game plays it while the finger holds "
+                    "the hub, so it stops only at its end.",
             "frames": 90,
-            "stops": "all",
+            "stops": [1, 90],
             "layers": turning_layers(90, 81),
         },
         "WrenchSpot": spot(),
@@ -846,7 +847,7 @@ def clips():
             "note": "In stage coordinates: an old wheel drops into the bin, bounces once and puffs up dust. The bin's "
                     "front is drawn over it, so that it lands inside whatever lies beneath.",
             "frames": 30,
-            "stops": "all",
+            "stops": [1, 30],
             "layers": [
                 {"picture": "old-wheel.svg", "keys": [
                     {"frame": 1, "x": 1100, "y": 300, "rotation": 0, "ease": "in"},
