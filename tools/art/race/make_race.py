@@ -35,7 +35,7 @@ from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from toy_kit import (CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
+from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
                      YELLOW, Picture, clips_text, ellipse, fmt, light_colour, mix, path_d, quad, rounded_box,
                      shade_colour, tube, write)
 
@@ -230,25 +230,28 @@ def log_picture():
 
 
 def dog_picture():
-    """A sleeping dog curled up on the road, its ear over its closed eye."""
+    """A sleeping dog lying across the road: a big head resting on its paws, a floppy ear, a closed eye."""
     p = Picture()
-    k = 0.8
+    k = 0.9
 
     def squeeze(shape):
         return affinity.scale(shape, k, k, origin=(0, 0))
 
-    shadow(p, 0, -4, 58 * k, 9)
-    coat = "#e9b77d"
-    toy(p, squeeze(tube(quad((46, -12), (66, -30), (52, -50)), 14)), coat, highlight=False)
-    toy(p, squeeze(ellipse(12, -30, 46, 28).intersection(box(-70, -90, 70, -2))), coat)
-    p.fill(squeeze(ellipse(20, -38, 14, 10)), "#c98f57", outline=False)
-    toy(p, squeeze(ellipse(-36, -24, 26, 22)), coat)
-    toy(p, squeeze(ellipse(-58, -16, 13, 10)), light_colour(coat, 0.4), highlight=False, width=4)
-    p.fill(squeeze(ellipse(-68, -20, 5, 4)), PLUM, outline=False)
-    toy(p, squeeze(affinity.rotate(ellipse(-24, -34, 9, 17), 35)), "#b0733f", highlight=False, width=4)
-    p.add(f'<path d="M{fmt(-48 * k)} {fmt(-28 * k)}Q{fmt(-43 * k)} {fmt(-24 * k)} {fmt(-38 * k)} {fmt(-28 * k)}" '
+    shadow(p, 0, -4, 56 * k, 9)
+    coat, patch, ear = "#f0bf82", "#c98f57", "#a86c3a"
+    toy(p, squeeze(tube(quad((44, -14), (64, -26), (54, -44)), 12)), coat, highlight=False)
+    body = squeeze(ellipse(14, -25, 38, 23).intersection(box(-70, -90, 70, -2)))
+    toy(p, body, coat)
+    p.fill(squeeze(ellipse(24, -32, 13, 9)).intersection(body.buffer(-3)), patch, outline=False)
+    toy(p, squeeze(ellipse(-38, -6, 15, 7)), light_colour(coat, 0.35), highlight=False, width=4)
+    head = squeeze(Point(-24, -32).buffer(25))
+    toy(p, head, coat)
+    toy(p, squeeze(ellipse(-46, -21, 14, 11)), light_colour(coat, 0.45), highlight=False, width=4)
+    p.fill(squeeze(ellipse(-58, -25, 6, 5)), PLUM, outline=False)
+    toy(p, squeeze(affinity.rotate(ellipse(-12, -30, 9, 19), 18)), ear, highlight=False, width=4)
+    p.add(f'<path d="M{fmt(-40 * k)} {fmt(-38 * k)}Q{fmt(-34 * k)} {fmt(-32 * k)} {fmt(-28 * k)} {fmt(-38 * k)}" '
           f'fill="none" stroke-width="3.5"/>')
-    toy(p, squeeze(ellipse(-30, -4, 12, 6)), light_colour(coat, 0.3), highlight=False, width=4)
+    p.add(f'<circle cx="{fmt(-36 * k)}" cy="{fmt(-26 * k)}" r="4" fill="{BLUSH}" stroke="none" opacity=".8"/>')
     return p
 
 
@@ -549,7 +552,7 @@ def choice_svg():
     for x in (40, 250, 1040, 1240):
         out += round_tree(x, 560, 0.9, rng.choice(["#a6dea6", "#9fd8b0"]), rng)
     # people's flags on the sides and a crowd of balloons
-    for x, c in [(70, PINK), (1210, TEAL)]:
+    for x, c in [(30, PINK), (1200, TEAL)]:
         out.append(f'<path d="M{x} 600V420" stroke="#d8d0e4" stroke-width="6"/>')
         out.append(fill(Polygon([(x, 420), (x + 56, 440), (x, 462)]).buffer(3, 4), soft(c, 0.35)))
     for x, y, c in [(200, 380, PINK), (226, 362, YELLOW), (1070, 370, VIOLET), (1096, 388, ORANGE)]:
@@ -603,7 +606,8 @@ def card_picture(level):
     win = rounded_box(-128, -128, 128, 42, 24)
     p.fill(win, "#e3f5ff", outline=False)
     p.fill(win.intersection(box(-140, -10, 140, 50)), "#c9efc4", outline=False)
-    p.add(f'<circle cx="92" cy="-92" r="16" fill="{YELLOW}" stroke="none"/>')
+    if level < 3:
+        p.add(f'<circle cx="92" cy="-92" r="16" fill="{YELLOW}" stroke="none"/>')
     p.fill(unary_union([ellipse(-70, -92, 26, 9), Point(-78, -98).buffer(11), Point(-62, -101).buffer(13)]), WHITE,
            outline=False)
     path_colour = "#f7ecd8"
@@ -626,7 +630,6 @@ def card_picture(level):
         p.fill(road, path_colour, outline=False)
         p.outline_of(road, 3)
         snail_at, cones = None, [(pts[12][0], pts[12][1] + 2), (pts[32][0], pts[32][1] + 2), (pts[52][0], pts[52][1] + 2)]
-        # a few zig-zags of speed behind the rocket
     for cx, cy in cones:
         cone = Polygon([(cx - 12, cy), (cx - 3, cy - 30), (cx + 3, cy - 30), (cx + 12, cy)]).buffer(2, 6)
         toy(p, cone, ORANGE, highlight=False, width=3.5)
@@ -659,7 +662,7 @@ def card_picture(level):
         for dx in (-18, 4):
             p.add(f'<path d="M{x + dx} {y + 44}q6 -6 12 0" fill="none" stroke="#ffffff" stroke-width="3"/>')
     else:
-        x, y = 20, -70
+        x, y = -4, -66
         flame = Polygon([(x + 34, y - 10), (x + 70, y), (x + 34, y + 10)]).buffer(4, 6)
         toy(p, flame, ORANGE, highlight=False, width=3.5)
         p.fill(Polygon([(x + 34, y - 5), (x + 54, y), (x + 34, y + 5)]), YELLOW, outline=False)
@@ -760,18 +763,19 @@ def gauge_fill():
 
 
 def flag_picture():
-    """A little chequered flag on a pole whose foot is (0, 0)."""
+    """A little chequered flag whose pole's foot is (0, 0); it stands just under the bar and its cloth waves over
+    the bar, so that it stays on the screen with the gauge 40 from the top."""
     p = Picture()
-    pole = tube([(0, 0), (0, -58)], 6)
+    pole = tube([(0, 0), (0, -50)], 6)
     toy(p, pole, CHROME, highlight=False, width=4)
-    cloth = Polygon([(2, -58), (36, -58), (36, -34), (2, -34)]).buffer(2, 4)
+    cloth = Polygon([(2, -50), (32, -50), (32, -30), (2, -30)]).buffer(2, 4)
     p.fill(cloth, WHITE, outline=False)
     for i in range(3):
         for j in range(2):
             if (i + j) % 2 == 0:
-                p.fill(box(2 + i * 11.4, -58 + j * 12, 2 + (i + 1) * 11.4, -46 + j * 12), PLUM, outline=False)
+                p.fill(box(2 + i * 10, -50 + j * 10, 2 + (i + 1) * 10, -40 + j * 10), PLUM, outline=False)
     p.outline_of(cloth, 4)
-    toy(p, Point(0, -62).buffer(6), YELLOW, highlight=False, width=3.5)
+    toy(p, Point(0, -53).buffer(5), YELLOW, highlight=False, width=3.5)
     return p
 
 
@@ -857,13 +861,13 @@ def countdown_clip():
 
 def gauge_clip():
     return {"note": "The progress bar, x 0..480: frame n is filled n percent from the right end, as the ride goes "
-                    "left. flag is moved along x by the game; its origin is its pole's foot on the bar.",
+                    "left. flag is moved along x by the game; its origin is its pole's foot, just under the bar.",
             "frames": 100, "stops": "all",
             "layers": [{"picture": "gauge-track.svg"},
                        {"name": "fill", "rect": [-480, -14, 480, 28], "x": 480,
                         "keys": [{"frame": 1, "scaleX": 0.01}, {"frame": 100, "scaleX": 1}]},
                        {"picture": "gauge-fill.svg", "mask": "fill"},
-                       {"name": "flag", "picture": "gauge-flag.svg", "x": 480, "y": -14}]}
+                       {"name": "flag", "picture": "gauge-flag.svg", "x": 480, "y": 22}]}
 
 
 def win_clip():
