@@ -7,6 +7,7 @@
 #include "steps/bike_choice_step.h"
 #include "steps/dress_up_step.h"
 #include "steps/home_game_step.h"
+#include "steps/race_steps.h"
 #include "steps/screen_step.h"
 #include "steps/shower_rinse_step.h"
 #include "steps/sponge_scrub_step.h"
@@ -47,8 +48,8 @@ std::vector<StepDriver::StepFactory> stepClasses() {
             make<GameStep6>(),
             make<GameStep7>(),
             make<GameStep8>(),
-            plain,
-            plain,
+            make<GameStep9>(),
+            make<GameStep10>(),
             idle,
             idle,
             idle,

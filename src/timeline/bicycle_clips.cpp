@@ -22,6 +22,8 @@ constexpr std::string_view RIDER_CLIP = "Symbol34_624";
 constexpr std::string_view TYRE_HOLDER_CLIP = "Symbol163_474";
 constexpr std::string_view BICYCLE_WHEEL_CLIP = "元件5copia2_199";
 constexpr std::string_view LOOSE_WHEEL_CLIP = "元件5_569";
+/// One wheel of the racing bicycle, turned by the ride.
+constexpr std::string_view RACE_WHEEL_CLIP = "RaceWheel";
 constexpr int TYRE_PART = 6;
 
 template <auto Choice>
@@ -73,6 +75,7 @@ void bindBicycleClips() {
     bindChooser<&ChosenFrameClip::chosenTyreHolderFrame>(library, TYRE_HOLDER_CLIP);
     library.bind(std::string(BICYCLE_WHEEL_CLIP), [] { return std::make_shared<WheelClip>(true); });
     library.bind(std::string(LOOSE_WHEEL_CLIP), [] { return std::make_shared<WheelClip>(false); });
+    library.bind(std::string(RACE_WHEEL_CLIP), [] { return std::make_shared<WheelClip>(true); });
     for (const char* name : BODY_CLIPS)
         library.bind<BicycleBody>(name);
     library.bind<HitBox>(std::string(HitBox::LIBRARY_NAME));

@@ -582,8 +582,8 @@ def write_wheels():
     for n, draw in enumerate(WHEEL_DRAWINGS, 1):
         body = f'<g fill="none">{draw()}</g>'
         write(WHEELS / f"wheel-{n:02}.svg", view_around(RIM_R, [FRONT_HUB, REAR_HUB]), both_hubs(body))
-        if n < len(WHEEL_DRAWINGS):
-            write(WHEELS / f"wheel-single-{n:02}.svg", view_around(RIM_R, [(0, 0)]), body)
+        # The plain wheel too: the race turns each wheel of the bicycle by itself.
+        write(WHEELS / f"wheel-single-{n:02}.svg", view_around(RIM_R, [(0, 0)]), body)
 
 
 def write_tyres():

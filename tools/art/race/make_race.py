@@ -88,12 +88,17 @@ OBSTACLES = [
 ARROWS = [[2300, 1650, 1150], [3300, 2750, 2220, 1680, 1150], [4900, 4340, 3800, 3280, 2760, 2200, 1680, 1150]]
 
 
+# The race tests the tyres alone: a child steers the wheels past what lies on the road, and does not think of
+# the top of the head brushing a cone in the lane behind.
+HEAD_POINT = "a4"
+
+
 def rider_points():
-    """The five check points a1..a5 of the rider, moved from the bicycle's coordinates into RaceRider's."""
+    """The rider's check points on the tyres, moved from the bicycle's coordinates into RaceRider's."""
     clip = json.loads(RIDERS.read_text())["Symbol34_624"]
     points = {}
     for layer in clip["layers"]:
-        if layer.get("name", "").startswith("a") and layer["name"][1:].isdigit():
+        if layer.get("name", "").startswith("a") and layer["name"][1:].isdigit() and layer["name"] != HEAD_POINT:
             points[layer["name"]] = (round(RIDER_AT[0] + RIDER_SCALE * layer["x"], 2),
                                      round(RIDER_AT[1] + RIDER_SCALE * layer["y"], 2))
     return dict(sorted(points.items()))
@@ -973,9 +978,15 @@ def main():
         "RaceRider": {"note": "The chosen child on the bicycle; its centre is at x 0 and its tyres touch y 540. "
                               "a1..a5 are the points tested against the road's obstacles.",
                       "layers": [{"picture": "rider-shadow.svg", "y": CONTACT},
-                                 {"clip": "Symbol34_624", "x": RIDER_AT[0], "y": RIDER_AT[1], "scale": RIDER_SCALE}]
+                                 {"name": "rider", "clip": "Symbol34_624", "x": RIDER_AT[0], "y": RIDER_AT[1],
+                                  "scale": RIDER_SCALE}]
                       + [{"name": n, "x": x, "y": y, "clip": {"layers": []}} for n, (x, y) in points.items()]},
     }
+    library["RaceWheel"] = {
+        "note": "One wheel of the riding bicycle, centred on its hub: frame n is wheel n (27 the plain one). The "
+                "game puts the chosen wheel at each hub and turns it as the bicycle rolls.",
+        "stops": "all", "frames": 27,
+        "layers": [{"pictures": [f"../bicycles/wheels/wheel-single-{n:02}.svg" for n in range(1, 28)]}]}
     for level in range(3):
         library[f"RaceRoad{level + 1}"] = road_clip(level, shapes)
     library["raceFinish"] = {"note": "The finish line across the road, its middle at x 0; y 330..768.",

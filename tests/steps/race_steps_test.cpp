@@ -1,0 +1,222 @@
+#include "shell/step_driver.h"
+#include "steps/race_steps.h"
+#include "support/game_run.h"
+#include "timeline/main_timeline.h"
+#include "webgame/bus/bus.h"
+#include "webgame/bus/game_type.h"
+#include "webgame/pointer/key_utils.h"
+#include "webgame/state/data_vo.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <limits>
+
+namespace brimlo {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int CHOICE_STEP = 10;
+constexpr int RIDE_STEP = 11;
+constexpr int RIDE_FRAME = 12;
+/// In the rider clip's coordinates, where the tyres touch the road and how high the tyres' check points
+/// reach.
+constexpr double GROUND = 540;
+constexpr double TYRE_REACH = 66;
+/// The room the test rider keeps from an obstacle.
+constexpr double MARGIN = 8;
+constexpr int COUNTDOWN_FRAMES = 90;
+/// How far ahead of itself the test rider looks for obstacles.
+constexpr double LOOK_AHEAD = 500;
+
+struct RaceTest : testing::Test, GameRun {
+    RaceTest() { reachTitle(); }
+    ~RaceTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+    void ride(int level, int model = 3) {
+        DataVo& game = DataVo::instance();
+        game.selectRace = level;
+        game.petNo = model;
+        API::eventListener().send(GameType::SKIP, RIDE_STEP);
+        tick();
+    }
+    Sprite& pet() { return main().child<Sprite>("pet"); }
+    Sprite& road() { return main().child<Sprite>(GameStep10::level(DataVo::instance().selectRace).road); }
+    bool won() { return main().child("btnNext").shown(); }
+    Point control(std::string_view name) { return main().child(name).localToGlobal(); }
+
+    /// Steers to the free lane nearest ahead with the controls, as a child who sees where to go only
+    /// `lateFrames` after it was there to see, and then goes there. Rides until the finish or for `frames`;
+    /// counts the crashes.
+    int steer(int lateFrames, int frames) {
+        std::deque<double> targets(std::size_t(lateFrames), ground());
+        int held = 0;
+        int crashes = 0;
+        bool wasRiding = true;
+        const auto press = [&](int direction) {
+            if (direction == held)
+                return;
+            if (held != 0)
+                up(control(held < 0 ? "up_ctrl" : "down_ctrl"));
+            if (direction != 0)
+                down(control(direction < 0 ? "up_ctrl" : "down_ctrl"));
+            held = direction;
+        };
+        for (int frame = 0; frame < frames && !won(); ++frame) {
+            targets.push_back(target());
+            const double aim = targets.front();
+            targets.pop_front();
+            const double off = aim - ground();
+            press(std::abs(off) <= GameStep10::UP_DOWN_GAP / 2 ? 0 : off < 0 ? -1 : 1);
+            tick();
+            const bool riding = pet().filters().empty() && !main().child("showMC").visible();
+            if (wasRiding && !pet().filters().empty())
+                ++crashes;
+            if (!riding)
+                press(0); // the child lets go while the ride starts again
+            wasRiding = riding;
+        }
+        press(0);
+        return crashes;
+    }
+
+    double ground() { return pet().y() + GROUND; }
+
+    /// The ground height nearest to the bicycle's that no obstacle ahead blocks.
+    double target() {
+        const GameStep10::Level& level = GameStep10::level(DataVo::instance().selectRace);
+        const Rect bike = pet().stageBounds();
+        std::vector<std::pair<double, double>> blocked;
+        for (const auto& child : road().children()) {
+            if (!child->name().starts_with("a_"))
+                continue;
+            const Rect box = child->stageBounds();
+            // The bicycle rides left: what lies ahead is on its left.
+            if (box.right() < bike.x - LOOK_AHEAD || box.x > bike.right() + MARGIN)
+                continue;
+            blocked.emplace_back(box.y - MARGIN, box.bottom() + TYRE_REACH + MARGIN);
+        }
+        const auto free = [&](double g) {
+            return std::ranges::none_of(blocked,
+                                        [g](auto span) { return g > span.first && g < span.second; });
+        };
+        const double now = ground();
+        if (free(now))
+            return now;
+        double best = now;
+        for (double g = level.top + GROUND; g <= level.bottom + GROUND; g += 2)
+            if (free(g) && (best == now || std::abs(g - now) < std::abs(best - now)))
+                best = g;
+        return best;
+    }
+};
+
+TEST_F(RaceTest, ALevelCardChoosesTheRoadWithOneMidLoadAndNoSound) {
+    API::eventListener().send(GameType::SKIP, CHOICE_STEP);
+    tick();
+    EXPECT_FALSE(main().child("lock_1").visible());
+    EXPECT_FALSE(main().child("btnNext").shown()) << "the choice has no Next";
+    const int loads = root().driver().showAdCounter();
+    audio.takePlayed();
+    tapOn("root.main.mc1");
+    tick();
+    EXPECT_EQ(DataVo::instance().selectRace, 1);
+    EXPECT_EQ(root().driver().showAdCounter(), loads + 1);
+    EXPECT_THAT(audio.takePlayed(), IsEmpty());
+    EXPECT_EQ(screen(), RIDE_FRAME);
+    EXPECT_TRUE(road().visible());
+    EXPECT_FALSE(main().child("road3").visible());
+}
+
+TEST_F(RaceTest, TheRoadScrollsFasterEveryFrameAndTheBicycleKeepsInsideItsBounds) {
+    ride(0);
+    EXPECT_EQ(pet().position(), GameStep10::START);
+    EXPECT_DOUBLE_EQ(road().x(), -1981);
+    EXPECT_NEAR(main().child("runProgress.flag").x(), 480.0 * 166 / 2502, 1e-9);
+    tick(COUNTDOWN_FRAMES);
+    const double before = road().x();
+    tick();
+    const double first = road().x() - before;
+    EXPECT_GT(first, GameStep10::GAP);
+    tick();
+    EXPECT_NEAR(road().x() - before - first, first + GameStep10::SPEED_UP, 1e-9)
+        << "each frame a little faster";
+    down(control("down_ctrl"));
+    tick(60);
+    EXPECT_DOUBLE_EQ(pet().y(), 180);
+    up(control("down_ctrl"));
+    down(control("up_ctrl"));
+    tick(60);
+    EXPECT_DOUBLE_EQ(pet().y(), -150);
+}
+
+TEST_F(RaceTest, AControlLetGoBesideItIsReleasedAndEveryRideStartsReleased) {
+    ride(2);
+    tick(COUNTDOWN_FRAMES);
+    down(control("down_ctrl"));
+    tick(3);
+    up({640, 300});
+    tick();
+    const double y = pet().y();
+    tick(5);
+    EXPECT_DOUBLE_EQ(pet().y(), y) << "the finger lifted off the control let it go";
+    EXPECT_EQ(KeyUtils::getType(GameStep10::DOWN_KEY), GameStep10::RELEASED);
+}
+
+TEST_F(RaceTest, ACrashGlowsAndStartsTheRideAgain) {
+    ride(0);
+    tick(COUNTDOWN_FRAMES);
+    // Straight on into the first cone.
+    ASSERT_TRUE(tickUntil([&] { return !pet().filters().empty(); })) << "the bicycle glows red";
+    const double stoppedAt = road().x();
+    tick(5);
+    EXPECT_DOUBLE_EQ(road().x(), stoppedAt) << "the ride stands still while it glows";
+    ASSERT_TRUE(tickUntil([&] { return main().child("showMC").visible(); }));
+    EXPECT_EQ(pet().position(), GameStep10::START);
+    EXPECT_DOUBLE_EQ(road().x(), -1981);
+}
+
+TEST_F(RaceTest, ACrashGlowThatEndsAfterTheRideWasLeftStartsNothing) {
+    ride(0);
+    tick(COUNTDOWN_FRAMES);
+    ASSERT_TRUE(tickUntil([&] { return !pet().filters().empty(); }));
+    API::eventListener().send(GameType::SKIP, CHOICE_STEP);
+    tick(2 * Stage::FRAME_RATE);
+    EXPECT_EQ(screen(), CHOICE_STEP + 1);
+}
+
+struct RoadCase {
+    int level;
+    int model;
+};
+
+struct EveryRoadTest : RaceTest, testing::WithParamInterface<RoadCase> {};
+
+TEST_P(EveryRoadTest, ALateRiderWinsAndOneWhoNeverSteersDoesNot) {
+    ride(GetParam().level, GetParam().model);
+    tick(COUNTDOWN_FRAMES);
+    const int crashes = steer(Stage::FRAME_RATE / 2, 60 * Stage::FRAME_RATE);
+    EXPECT_TRUE(won()) << "level " << GetParam().level << ", model " << GetParam().model;
+    EXPECT_EQ(crashes, 0);
+    tick(5);
+    EXPECT_GT(main().child<MovieClip>("winFx").currentFrame(), 1) << "the win plays";
+
+    API::eventListener().send(GameType::SKIP, CHOICE_STEP);
+    ride(GetParam().level, GetParam().model);
+    tick(60 * Stage::FRAME_RATE);
+    EXPECT_FALSE(won()) << "riding straight on never reaches the finish";
+}
+
+std::vector<RoadCase> everyRoadAndModel() {
+    std::vector<RoadCase> cases;
+    for (int level = 0; level < GameStep9::LEVEL_COUNT; ++level)
+        for (int model = 1; model <= DataVo::MODEL_COUNT; ++model)
+            cases.push_back({level, model});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryRoadTest, testing::ValuesIn(everyRoadAndModel()));
+
+} // namespace
+} // namespace brimlo
