@@ -469,12 +469,13 @@ def forest_section(variant):
     out = [f'<rect width="1280" height="{ROAD_TOP}" fill="url(#sky3)"/>']
     for cx, cy, s in [(300 + 500 * variant, 60, 0.9), (900 - 400 * variant, 100, 0.7)]:
         out.append(cloud(cx, cy, s))
-    for peaks, colour, snow in [([(-60, 260), (140, 120), (340, 250)], "#d6d2ef", True),
+    # The sections follow one another along the road, so the mountain cut by the right edge comes back whole at
+    # the left edge of the next one, and both variants share the range.
+    first = [(-60, 260), (140, 120), (340, 250)]
+    for peaks, colour, snow in [(first, "#d6d2ef", True),
                                 ([(300, 270), (560, 90), (820, 270)], "#cfcaea", True),
-                                ([(760, 260), (1000, 140), (1240, 260)], "#d6d2ef", True),
-                                ([(1160, 270), (1420, 110), (1680, 270)], "#cfcaea", True)]:
-        if variant == 1:
-            peaks = [(x - 260, y + (20 if i == 1 else 0)) for i, (x, y) in enumerate(peaks)]
+                                ([(760, 260), (1000, 140 + 20 * variant), (1240, 260)], "#cfcaea", True),
+                                ([(x + 1280, y) for x, y in first], "#d6d2ef", True)]:
         m = Polygon(peaks + [(peaks[2][0], 300), (peaks[0][0], 300)]).buffer(10, 6)
         out.append(fill(m, colour))
         px, py = peaks[1]
@@ -489,7 +490,7 @@ def forest_section(variant):
             out.append(f'<rect x="{x}" y="{272 - h}" width="44" height="{h}" fill="{soft(c, 0.5)}"/>')
             out.append(fill(Polygon([(x - 5, 272 - h), (x + 22, 250 - h), (x + 49, 272 - h)]), soft("#e0707a", 0.45)))
             out.append(f'<rect x="{x + 16}" y="{256 - h + 12}" width="12" height="12" fill="#ffffff" opacity=".8"/>')
-    for x in range(30 + 40 * variant, 1280, 95):
+    for x in range(60 + 40 * variant, 1220, 95):
         out += pine(x + rng.uniform(-20, 20), 350 - rng.uniform(0, 16), rng.uniform(0.8, 1.05),
                     rng.choice(["#9fd3b0", "#8fcaa6", "#a9dcb5"]))
     out += edge_flowers(0, 1280, 354, 60 + variant, [YELLOW, "#ffffff", VIOLET])
