@@ -2,6 +2,7 @@
 #include "shell/no_network.h"
 #include "shell/step_driver.h"
 #include "support/game_run.h"
+#include "timeline/main_timeline.h"
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/sound/music_controller.h"
@@ -101,6 +102,14 @@ TEST_F(GameFlowTest, NextSendsOneMidStepLoadAndOneStepChange) {
     tapOn("root.main.slotMc.overwriteMc.bsMc.noBtn");
     tapNext();
     EXPECT_EQ(driver().showAdCounter(), 2);
+}
+
+TEST_F(GameFlowTest, TheScreensAfterTheRaceLeadOnToThePaintByNext) {
+    constexpr int FIRST_BOARD_STEP = 12;
+    send(GameType::SKIP, FIRST_BOARD_STEP);
+    for (int board = 0; board < 3; ++board)
+        tapNext();
+    EXPECT_EQ(screen(), MainTimeline::PAINT);
 }
 
 TEST_F(GameFlowTest, TheResumeDialogSilencesTheGameUntilTapped) {
