@@ -216,7 +216,11 @@ std::vector<RoadCase> everyRoadAndModel() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, EveryRoadTest, testing::ValuesIn(everyRoadAndModel()));
+INSTANTIATE_TEST_SUITE_P(Roads, EveryRoadTest, testing::ValuesIn(everyRoadAndModel()),
+                         [](const testing::TestParamInfo<RoadCase>& road) {
+                             return "Level" + std::to_string(road.param.level) + "Model" +
+                                    std::to_string(road.param.model);
+                         });
 
 } // namespace
 } // namespace brimlo
