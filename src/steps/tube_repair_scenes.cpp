@@ -42,6 +42,16 @@ void RepairScene::finish() {
         m_reports.complete();
 }
 
+void RepairScene::workWhileHeld(EventDispatcher& clock, const Handler& work, const Handler& done) {
+    m_eventMap.addListener(clock, Event::ENTER_FRAME, work);
+    m_eventMap.addListener(runtime().stage(), PointerEvent::RELEASE, done);
+}
+
+void RepairScene::stopWorking(EventDispatcher& clock, const Handler& work, const Handler& done) {
+    m_eventMap.removeListener(clock, Event::ENTER_FRAME, work);
+    m_eventMap.removeListener(runtime().stage(), PointerEvent::RELEASE, done);
+}
+
 void RepairScene::carry(Sprite& tool, bool centred) {
     DragManager::startDrag(tool, centred);
     ShakeHelp::getInstance().setShakeData(tool);
@@ -106,8 +116,7 @@ void GameStep6_2::play(MovieClip& stepMC) {
 }
 
 void GameStep6_2::onPress() {
-    m_eventMap.addListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_2::onFrame});
-    m_eventMap.addListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_2::onRelease});
+    workWhileHeld(*m_bowl, {this, &GameStep6_2::onFrame}, {this, &GameStep6_2::onRelease});
     m_last = m_handsTool->position();
 }
 
@@ -127,36 +136,39 @@ void GameStep6_2::onFrame() {
 }
 
 void GameStep6_2::onRelease() {
-    m_eventMap.removeListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_2::onFrame});
-    m_eventMap.removeListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_2::onRelease});
+    stopWorking(*m_bowl, {this, &GameStep6_2::onFrame}, {this, &GameStep6_2::onRelease});
 }
 
-void GameStep6_3::play(MovieClip& stepMC) {
+bool ToolOnSpotScene::takeTool(MovieClip& stepMC) {
     m_scene = &stepMC;
     m_bowl = stepMC.find<Sprite>("bowl");
     m_hands = stepMC.find<Sprite>("hands");
     m_toolMovie = stepMC.find<MovieClip>("toolMovie");
     if (!m_bowl || !m_hands || !m_toolMovie)
-        return;
+        return false;
     carry(*m_hands);
     m_bowl->setHandCursor(true);
-    m_eventMap.addListener(*m_bowl, PointerEvent::PRESS, {this, &GameStep6_3::onPress});
     m_toolMovie->gotoAndStop(1);
-    m_toolMovie->setVisible(false);
     m_toolMovie->setPointerInput(false);
+    return true;
+}
+
+void GameStep6_3::play(MovieClip& stepMC) {
+    if (!takeTool(stepMC))
+        return;
+    m_eventMap.addListener(*m_bowl, PointerEvent::PRESS, {this, &GameStep6_3::onPress});
+    m_toolMovie->setVisible(false);
 }
 
 void GameStep6_3::onPress() {
-    m_eventMap.addListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_3::onRelease});
-    m_eventMap.addListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_3::onFrame});
+    workWhileHeld(*m_bowl, {this, &GameStep6_3::onFrame}, {this, &GameStep6_3::onRelease});
     m_toolMovie->gotoAndStop(1);
     m_toolMovie->setVisible(true);
     m_hands->setVisible(false);
 }
 
 void GameStep6_3::onRelease() {
-    m_eventMap.removeListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_3::onRelease});
-    m_eventMap.removeListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_3::onFrame});
+    stopWorking(*m_bowl, {this, &GameStep6_3::onFrame}, {this, &GameStep6_3::onRelease});
     m_toolMovie->setVisible(false);
     m_hands->setVisible(true);
 }
@@ -178,27 +190,16 @@ void GameStep6_3::onFrame() {
 }
 
 void GameStep6_4::play(MovieClip& stepMC) {
-    m_scene = &stepMC;
-    m_bowl = stepMC.find<Sprite>("bowl");
-    m_hands = stepMC.find<Sprite>("hands");
-    m_toolMovie = stepMC.find<MovieClip>("toolMovie");
-    if (!m_bowl || !m_hands || !m_toolMovie)
-        return;
-    carry(*m_hands);
-    m_bowl->setHandCursor(true);
-    m_eventMap.addListener(runtime().stage(), PointerEvent::PRESS, {this, &GameStep6_4::onPress});
-    m_toolMovie->gotoAndStop(1);
-    m_toolMovie->setPointerInput(false);
+    if (takeTool(stepMC))
+        m_eventMap.addListener(runtime().stage(), PointerEvent::PRESS, {this, &GameStep6_4::onPress});
 }
 
 void GameStep6_4::onPress() {
-    m_eventMap.addListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_4::onRelease});
-    m_eventMap.addListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_4::onFrame});
+    workWhileHeld(*m_bowl, {this, &GameStep6_4::onFrame}, {this, &GameStep6_4::onRelease});
 }
 
 void GameStep6_4::onRelease() {
-    m_eventMap.removeListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_4::onRelease});
-    m_eventMap.removeListener(*m_bowl, Event::ENTER_FRAME, {this, &GameStep6_4::onFrame});
+    stopWorking(*m_bowl, {this, &GameStep6_4::onFrame}, {this, &GameStep6_4::onRelease});
 }
 
 void GameStep6_4::onFrame() {
@@ -255,14 +256,12 @@ void GameStep6_5::onDrop() {
 }
 
 void GameStep6_5::onRubStart() {
-    m_eventMap.addListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_5::onRubEnd});
-    m_eventMap.addListener(*m_placed, Event::ENTER_FRAME, {this, &GameStep6_5::onRub});
+    workWhileHeld(*m_placed, {this, &GameStep6_5::onRub}, {this, &GameStep6_5::onRubEnd});
     m_last = m_hands->position();
 }
 
 void GameStep6_5::onRubEnd() {
-    m_eventMap.removeListener(runtime().stage(), PointerEvent::RELEASE, {this, &GameStep6_5::onRubEnd});
-    m_eventMap.removeListener(*m_placed, Event::ENTER_FRAME, {this, &GameStep6_5::onRub});
+    stopWorking(*m_placed, {this, &GameStep6_5::onRub}, {this, &GameStep6_5::onRubEnd});
 }
 
 void GameStep6_5::onRub() {

@@ -33,6 +33,9 @@ protected:
     void progressTo(double share);
     /// The scene's remaining units, then its end.
     void finish();
+    /// From a press until it is let go: `work` on every frame of `clock`, and `done` once the finger lifts.
+    void workWhileHeld(EventDispatcher& clock, const Handler& work, const Handler& done);
+    void stopWorking(EventDispatcher& clock, const Handler& work, const Handler& done);
     /// The tool follows the finger, with its origin on it, and swings.
     static void carry(Sprite& tool, bool centred = true);
     static void putDown();
@@ -81,38 +84,43 @@ private:
     Point m_last;
 };
 
-/// The glue tube held on the spot squeezes out glue; letting go starts the squeeze again.
-class GameStep6_3 : public RepairScene {
-public:
-    GameStep6_3() : RepairScene(4) {}
-    void play(MovieClip& stepMC) override;
+/// A scene of a tool in the hand, the spot it works on, and the animation of its work there.
+class ToolOnSpotScene : public RepairScene {
+protected:
+    using RepairScene::RepairScene;
 
-private:
-    void onPress();
-    void onFrame();
-    void onRelease();
+    /// Finds the three and lets the tool ride under the finger; false when the scene lacks one.
+    bool takeTool(MovieClip& stepMC);
 
     Sprite* m_bowl = nullptr;
     Sprite* m_hands = nullptr;
     MovieClip* m_toolMovie = nullptr;
 };
 
-/// The spreader, moved over the glue while pressed, spreads it.
-class GameStep6_4 : public RepairScene {
+/// The glue tube held on the spot squeezes out glue; letting go starts the squeeze again.
+class GameStep6_3 : public ToolOnSpotScene {
 public:
-    static constexpr int FRAMES_A_STROKE = 4;
-
-    GameStep6_4() : RepairScene(3) {}
+    GameStep6_3() : ToolOnSpotScene(4) {}
     void play(MovieClip& stepMC) override;
 
 private:
     void onPress();
     void onFrame();
     void onRelease();
+};
 
-    Sprite* m_bowl = nullptr;
-    Sprite* m_hands = nullptr;
-    MovieClip* m_toolMovie = nullptr;
+/// The spreader, moved over the glue while pressed, spreads it.
+class GameStep6_4 : public ToolOnSpotScene {
+public:
+    static constexpr int FRAMES_A_STROKE = 4;
+
+    GameStep6_4() : ToolOnSpotScene(3) {}
+    void play(MovieClip& stepMC) override;
+
+private:
+    void onPress();
+    void onFrame();
+    void onRelease();
 };
 
 /// The patch is laid on the spot and rubbed down.
