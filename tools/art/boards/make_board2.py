@@ -432,9 +432,9 @@ def pointing_hand(rotation, bob=10, offset=0):
 def pulse_ring():
     return {"frames": 30, "layers": [
         {"picture": "../buttons/hint-ring.svg", "keys": [
-            {"frame": 1, "scale": 0.8, "alpha": 0.6, "ease": "inOut"},
-            {"frame": 15, "scale": 1.05, "alpha": 1, "ease": "inOut"},
-            {"frame": 30, "scale": 0.8, "alpha": 0.6}]}]}
+            {"frame": 1, "scale": 1.25, "alpha": 0.7, "ease": "inOut"},
+            {"frame": 15, "scale": 1.5, "alpha": 1, "ease": "inOut"},
+            {"frame": 30, "scale": 1.25, "alpha": 0.7}]}]}
 
 
 def hit(name, frame):
@@ -544,11 +544,11 @@ def dustbin():
         "stops": [1, 24],
         "layers": [
             {"picture": "board2/bin-back.svg", "from": 2},
-            {"picture": "board2/brake-old.svg", "from": 6, "to": 20, "scale": 0.55, "keys": [
-                {"frame": 6, "x": -10, "y": -330, "rotation": -20, "ease": "in"},
-                {"frame": 13, "x": 0, "y": -120, "rotation": 10, "ease": "out"},
-                {"frame": 16, "x": 2, "y": -158, "rotation": 16, "ease": "in"},
-                {"frame": 19, "x": 4, "y": -96, "rotation": 20}]},
+            {"picture": "board2/brake-old.svg", "from": 6, "to": 20, "scale": 0.45, "keys": [
+                {"frame": 6, "x": -14, "y": -330, "rotation": -20, "ease": "in"},
+                {"frame": 13, "x": -10, "y": -120, "rotation": 6, "ease": "out"},
+                {"frame": 16, "x": -10, "y": -160, "rotation": 10, "ease": "in"},
+                {"frame": 19, "x": -10, "y": -90, "rotation": 12}]},
             {"picture": "board2/bin-front.svg"},
             {"picture": "board2/dust.svg", "x": 0, "y": -BIN_H - 6, "from": 13, "to": 22, "keys": [
                 {"frame": 13, "scale": 0.3, "alpha": 1, "ease": "out"}, {"frame": 22, "scale": 1.2, "alpha": 0}]},
@@ -578,7 +578,7 @@ def panel():
         "layers": [
             {"picture": "board2/tool-board.svg"},
             dict(tool_button("item1", y=BUTTON_Y[0], **WRENCH_ICON), spans=[1]),
-            dict(tool_button("item2", "board2/brake-new.svg", BUTTON_Y[1], 0.6, dy=8), spans=[1]),
+            dict(tool_button("item2", "board2/brake-new.svg", BUTTON_Y[1], 0.46, dx=-4, dy=12), spans=[1]),
             dict(tool_button("item3", y=BUTTON_Y[0], **WRENCH_ICON), spans=[2]),
             {"name": "hand_mc", "x": BUTTON_X - 100, "y": BUTTON_Y[0], "clip": pointing_hand(90, offset=82)},
         ],
@@ -656,7 +656,7 @@ def bike_layers():
 def hint(note, layers):
     return {"note": note, "frames": 40, "stops": [1, 40], "layers": [
         {"picture": "board2/hint-card.svg"}] + layers + [
-        {"name": "play_mc", "spans": [40], "x": 112, "y": 62, "clip": {"stops": "all", "layers": [
+        {"name": "play_mc", "spans": [40], "x": 116, "y": -66, "clip": {"stops": "all", "layers": [
             {"picture": "board2/replay.svg"}]}}]}
 
 
@@ -678,28 +678,33 @@ def tap_hint(brake, rest):
         {"picture": "../workshop/wrench-hand.svg", "x": nx, "y": ny, "scale": s, "keys": [
             {"frame": 1, "rotation": rest}, {"frame": 16, "rotation": rest, "ease": "inOut"},
             {"frame": 34, "rotation": rest + (-150 if rest == LOOSE_REST else 150)}]},
-        {"picture": "../buttons/hint-ring.svg", "x": nx, "y": ny, "from": 9, "to": 18, "keys": [
-            {"frame": 9, "scale": 0.3, "alpha": 1, "ease": "out"}, {"frame": 18, "scale": 0.9, "alpha": 0}]},
+        {"picture": "../buttons/hint-ring.svg", "x": nx, "y": ny, "from": 9, "to": 20, "keys": [
+            {"frame": 9, "scale": 0.4, "alpha": 1, "ease": "out"}, {"frame": 20, "scale": 1.3, "alpha": 0}]},
         {"picture": HAND, "x": nx, "y": ny, "keys": [
-            {"frame": 1, "x": nx + 60, "y": ny + 70, "scale": 0.6, "ease": "inOut"},
+            {"frame": 1, "x": nx + 56, "y": ny + 44, "scale": 0.6, "ease": "inOut"},
             {"frame": 8, "x": nx, "y": ny, "scale": 0.6, "ease": "inOut"},
             {"frame": 10, "scale": 0.52, "ease": "out"}, {"frame": 14, "scale": 0.6, "ease": "inOut"},
-            {"frame": 22, "x": nx + 60, "y": ny + 70}]},
+            {"frame": 22, "x": nx + 56, "y": ny + 44}]},
     ]
 
 
-def carry_layers(picture, start, end, scale):
+def carried_part(picture, start, end, scale, drop=None):
+    """The part a hint's hand carries from start to end; with `drop`, it then falls to that point."""
     (x0, y0), (x1, y1) = start, end
-    return [
-        {"picture": picture, "scale": scale, "keys": [
-            {"frame": 1, "x": x0, "y": y0, "ease": "inOut"}, {"frame": 6, "x": x0, "y": y0, "ease": "inOut"},
-            {"frame": 26, "x": x1, "y": y1, "ease": "backOut"}, {"frame": 30, "x": x1, "y": y1}]},
-        {"picture": HAND, "scale": 0.55, "keys": [
-            {"frame": 1, "x": x0 + 20, "y": y0 + 40, "ease": "out"},
-            {"frame": 6, "x": x0 + 4, "y": y0 + 6, "ease": "inOut"},
-            {"frame": 26, "x": x1 + 4, "y": y1 + 6, "ease": "inOut"},
-            {"frame": 34, "x": x1 + 30, "y": y1 + 60}]},
-    ]
+    keys = [{"frame": 1, "x": x0, "y": y0, "ease": "inOut"}, {"frame": 6, "x": x0, "y": y0, "ease": "inOut"},
+            {"frame": 24, "x": x1, "y": y1, "ease": "backOut"}, {"frame": 27, "x": x1, "y": y1, "ease": "in"}]
+    if drop:
+        keys.append({"frame": 32, "x": drop[0], "y": drop[1]})
+    return {"picture": picture, "scale": scale, "keys": keys}
+
+
+def carrying_hand(start, end):
+    (x0, y0), (x1, y1) = start, end
+    return {"picture": HAND, "scale": 0.55, "keys": [
+        {"frame": 1, "x": x0 + 30, "y": y0 + 24, "ease": "out"},
+        {"frame": 6, "x": x0 + 4, "y": y0 + 6, "ease": "inOut"},
+        {"frame": 24, "x": x1 + 4, "y": y1 + 6, "ease": "inOut"},
+        {"frame": 34, "x": x1 + 24, "y": y1 + 16}]}
 
 
 def hints():
@@ -708,20 +713,27 @@ def hints():
         "BoardHint5": hint("A hand taps the wrench on the old brake's nut, and it turns.",
                            tap_hint("board2/brake-old.svg", LOOSE_REST)),
         "BoardHint6": hint("A hand carries the old brake from the close-up to the dustbin.",
-                           mini_close_up(-80, 0, "board2/brake-holes.svg", 0.4) + [
+                           mini_close_up(-72, -6, "board2/brake-holes.svg", 0.36) + [
                                {"picture": "board2/bin-back.svg", "x": bin_x, "y": bin_y, "scale": bin_s},
+                               {"picture": "board2/brake-old.svg", "scale": 0.3, "from": 25, "to": 33, "keys": [
+                                   {"frame": 25, "x": bin_x - 2, "y": -40, "ease": "in"},
+                                   {"frame": 31, "x": bin_x - 2, "y": 40}]},
                                {"picture": "board2/bin-front.svg", "x": bin_x, "y": bin_y, "scale": bin_s},
                                {"picture": "board2/bin-lid.svg", "x": bin_x + LID_HINGE[0] * bin_s,
                                 "y": bin_y + LID_HINGE[1] * bin_s, "scale": bin_s, "keys": [
                                     {"frame": 1, "rotation": 0, "ease": "out"}, {"frame": 10, "rotation": -80},
-                                    {"frame": 30, "rotation": -80, "ease": "backOut"}, {"frame": 38, "rotation": 0}]},
-                           ] + carry_layers("board2/brake-old.svg", (-80, -20), (bin_x, -10), 0.42)),
+                                    {"frame": 31, "rotation": -80, "ease": "backOut"}, {"frame": 38, "rotation": 0}]},
+                               dict(carried_part("board2/brake-old.svg", (-72, -24), (bin_x - 2, -40), 0.3), to=24),
+                               carrying_hand((-72, -24), (bin_x - 2, -40)),
+                           ]),
         "BoardHint7": hint("A hand taps the wrench on the new brake's nut, and it turns.",
                            tap_hint("board2/brake-new.svg", TIGHT_REST)),
         "BoardHint8": hint("A hand carries the new brake from the panel onto the close-up.",
                            mini_close_up(-60, 0, "board2/brake-holes.svg", 0.42) + [
                                {"picture": "board2/tool-button.svg", "x": 100, "y": 10, "scale": 0.6},
-                           ] + carry_layers("board2/brake-new.svg", (100, 10), (-60, BRAKE_AT[1] * 0.42), 0.42)),
+                               carried_part("board2/brake-new.svg", (100, 10), (-60, BRAKE_AT[1] * 0.42), 0.42),
+                               carrying_hand((100, 10), (-60, BRAKE_AT[1] * 0.42)),
+                           ]),
     }
 
 
