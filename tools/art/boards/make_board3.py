@@ -72,8 +72,8 @@ OBJ_AT, LOADER_AT, HAND_AT = (640, 380), (640, 110), (640, 300)
 ZOOM_AT = (880, 300)                # the close-up, on the board
 LENS_R = 172                        # the close-up's window; its rim runs out to RIM_R
 RIM_R = 196
-SEAT = (-40, -10)                   # the crank arm's end, where the pedal sits, in the close-up's coordinates
-CHAINRING_IN_LENS = ((-230, -175), 150)
+SEAT = (-10, 10)                    # the crank arm's end, where the pedal sits, in the close-up's coordinates
+CHAINRING_IN_LENS = ((-118, -100), 78)
 PEDAL_HALF = 90                     # half the pedal's length
 HAMMER_SCALE = 0.8                  # the hammer in the close-up
 HAMMER_GRIP = (48, 150)             # where the hand holds the hammer, in the hammer's coordinates
@@ -208,7 +208,7 @@ def new_pedal_svg():
 def old_pedal_shape():
     """The old pedal, bent up at its outer half."""
     left = pedal_shape().intersection(box(-120, -60, 0, 60))
-    right = affinity.rotate(pedal_shape().intersection(box(0, -60, 120, 60)), -16, origin=(0, 14))
+    right = affinity.rotate(pedal_shape().intersection(box(0, -60, 120, 60)), -26, origin=(0, 18))
     right = right.difference(box(58, -60, 72, -20))           # a broken tooth
     return unary_union([left, right, Point(0, 0).buffer(26, 24)]).buffer(2, 8).buffer(-2, 8)
 
@@ -258,11 +258,11 @@ def hammer_svg():
 
 def oil_can_shapes():
     """The oil can: the tip of its spout at (0, 0), the can down to the right."""
-    spout = Polygon([(-3, -5), (5, 3), (74, 104), (56, 114)]).buffer(3, 8)
-    body = unary_union([rounded_box(52, 118, 168, 186, 14), ellipse(110, 120, 60, 30)])
-    cap = rounded_box(94, 76, 126, 98, 6)
-    neck = rounded_box(100, 92, 120, 108, 3)
-    handle = LineString([(158, 118), (196, 112), (198, 160), (166, 166)]).buffer(9, 12)
+    spout = Polygon([(-3, -6), (4, 4), (84, 84), (70, 64)]).buffer(4, 8)
+    body = unary_union([rounded_box(60, 96, 176, 164, 14), ellipse(118, 98, 60, 30)])
+    cap = rounded_box(102, 54, 134, 76, 6)
+    neck = rounded_box(108, 70, 128, 86, 3)
+    handle = LineString([(166, 96), (204, 90), (206, 138), (174, 144)]).buffer(9, 12)
     return spout, body, cap, neck, handle
 
 
@@ -273,13 +273,12 @@ def oil_can_svg():
     part(p, spout, CHROME, shade=CHROME_SHADE)
     part(p, neck, CHROME, shade=CHROME_SHADE)
     part(p, cap, PINK)
-    part(p, body, YELLOW, shade=YELLOW_SHADE, gloss=[(66, 150), (66, 128), (86, 106)], light="#fff4c2", width=7)
-    band = body.intersection(box(40, 156, 180, 168))
+    part(p, body, YELLOW, shade=YELLOW_SHADE, gloss=[(74, 128), (74, 108), (94, 86)], light="#fff4c2", width=7)
+    band = body.intersection(box(40, 134, 190, 146))
     p.fill(band, TEAL, outline=False)
     p.outline_of(body)
     # a golden drop in a little circle on the can: what is inside
-    face(p, 124, 136, 0.9)
-    p.add(f'<path d="M8 8q6 10 0 14q-6 -4 0 -14z" fill="{OIL}" stroke-width="3"/>')
+    face(p, 132, 112, 0.9)
     return p.text()
 
 
@@ -334,17 +333,21 @@ def lens_inside_svg():
     (cx, cy), r = CHAINRING_IN_LENS
     teeth = unary_union([Point(cx + (r + 8) * math.cos(math.radians(a)), cy + (r + 8) * math.sin(math.radians(a)))
                          .buffer(9, 8) for a in range(0, 360, 10)])
-    ring = unary_union([Point(cx, cy).buffer(r, 64), teeth]).difference(Point(cx, cy).buffer(r - 34, 64))
+    ring = unary_union([Point(cx, cy).buffer(r, 64), teeth]).difference(unary_union(
+        [Point(cx + 58 * math.cos(math.radians(a)), cy + 58 * math.sin(math.radians(a))).buffer(20, 16)
+         for a in range(0, 360, 72)]))
     ring = ring.intersection(window)
     part(p, ring, CHROME, shade=CHROME_SHADE)
     # the chain on the ring's teeth
     links = [Point(cx + (r + 6) * math.cos(math.radians(a)), cy + (r + 6) * math.sin(math.radians(a))).buffer(8, 8)
-             for a in range(24, 96, 7)]
+             for a in range(-100, 0, 9)]
     chain = unary_union(links).intersection(window)
     part(p, chain, "#8a7f99", shade="#6d6382")
     sx, sy = SEAT
     arm = unary_union([tube([(cx, cy), (sx, sy)], 58), Point(sx, sy).buffer(40, 32)]).intersection(window)
-    part(p, arm, "#b8c1da", shade=CHROME_SHADE, gloss=[(-120, -118), (-70, -68)], light="#ffffff")
+    part(p, arm, "#aab4d2", shade="#8792b5", gloss=[(-150, -100), (-84, -42)], light="#ffffff", width=6)
+    bolt = Point(cx, cy).buffer(26, 24).intersection(window)
+    part(p, bolt, CHROME, shade=CHROME_SHADE)
     stub = Point(sx, sy).buffer(16, 24)
     part(p, stub, "#e8edf8", shade=CHROME_SHADE)
     p.add(f'<path d="M{sx - 10} {sy - 6}h20M{sx - 12} {sy}h24M{sx - 10} {sy + 6}h20" fill="none" '
@@ -443,7 +446,7 @@ def chain_svg(shiny):
     outer, inner = unary_union(plates[0]), unary_union(plates[1])
     whole = unary_union([outer, inner])
     if shiny:
-        p.fill(inner, "#c5cfe6", outline=False)
+        p.fill(inner, "#93a3cf", outline=False)
         p.fill(outer, CHROME, outline=False)
     else:
         p.fill(inner, "#7f716e", outline=False)
@@ -676,7 +679,8 @@ def grip_for(end, scale):
     return end[0] + HAMMER_GRIP[0] * scale, end[1] + HAMMER_GRIP[1] * scale
 
 
-RAISED, WIND_UP = 40, 48
+RAISED, WIND_UP = 32, 40
+POUR = -60          # the oil can tilted to pour, its spout a little below level
 
 
 def hit_spot():
@@ -786,7 +790,7 @@ def chain_clip():
             {"picture": DIR + "chain-shiny.svg", "from": 2, "keys": [
                 {"frame": 2, "alpha": 0}, {"frame": 8, "alpha": 0, "ease": "inOut"}, {"frame": 21, "alpha": 1}]},
             *drops,
-            {"picture": DIR + "tool-oil-can.svg", "from": 2, "to": 23, "rotation": -100, "keys": [
+            {"picture": DIR + "tool-oil-can.svg", "from": 2, "to": 23, "rotation": POUR, "keys": [
                 {"frame": 2, "x": nozzle_from[0], "y": nozzle_from[1] - 60, "alpha": 0, "ease": "out"},
                 {"frame": pour_from, "x": nozzle_from[0], "y": nozzle_from[1], "alpha": 1, "ease": "inOut"},
                 {"frame": pour_to, "x": nozzle_to[0], "y": nozzle_to[1], "alpha": 1, "ease": "in"},
@@ -832,10 +836,10 @@ def hint(note, scene):
 
 
 def wrench_hint():
-    centre, s = (-56, -6), 0.42
+    centre, s = (-50, -14), 0.34
     nut = seat_in(centre, s)
-    ws = 0.5
-    start = (96, 30)
+    ws = 0.42
+    start = (90, 6)
 
     def hand_for(p):
         return {"x": round(p[0], 1), "y": round(p[1] + 62 * ws, 1)}
@@ -850,14 +854,14 @@ def wrench_hint():
                         {"frame": 1, **at(start), "rotation": 0}, {"frame": 6, **at(start), "ease": "inOut"},
                         {"frame": 24, **at(nut), "ease": "inOut"}, {"frame": 27, "rotation": 0, "ease": "inOut"},
                         {"frame": 36, "rotation": -70}]},
-                    {"picture": HAND, "scale": 0.55, "keys": [
+                    {"picture": HAND, "scale": 0.45, "keys": [
                         {"frame": 1, **hand_for(start)}, {"frame": 6, **hand_for(start), "ease": "inOut"},
                         {"frame": 24, **hand_for(nut), "alpha": 1}, {"frame": 28, "alpha": 1},
                         {"frame": 34, "alpha": 0}]}]))
 
 
 def hammer_hint():
-    centre, s = (-40, 0), 0.45
+    centre, s = (-44, -12), 0.38
     nut = seat_in(centre, s)
     hs = HAMMER_SCALE * s
     pedal_keys = [{"frame": 1, "x": round(nut[0] + 26 * s, 1), "rotation": 9}]
@@ -869,17 +873,17 @@ def hammer_hint():
         pedal_keys += [{"frame": hit, "x": round(nut[0] + off * s, 1), "rotation": turn, "ease": "backOut"},
                        {"frame": hit + 4, "x": round(nut[0] + after[0] * s, 1), "rotation": after[1]}]
     arm_keys = [{"frame": 1, "rotation": RAISED, **at(grip_for(ends[0][1], hs))}]
-    hand_keys = [{"frame": 1, "x": 110, "y": 96, "scale": 0.55}]
+    hand_keys = [{"frame": 1, "x": 100, "y": 20, "scale": 0.5}]
     for hit, end in ends:
         grip = grip_for(end, hs)
         arm_keys += [{"frame": hit - 6, "rotation": RAISED, **at(grip), "ease": "in"},
                      {"frame": hit - 3, "rotation": WIND_UP, "ease": "in"}, {"frame": hit, "rotation": 0, "ease": "out"},
                      {"frame": hit + 8, "rotation": RAISED, "ease": "inOut"}]
         tap = (end[0] + 30, end[1] - 4)
-        hand_keys += [{"frame": hit - 6, "x": round(tap[0], 1), "y": round(tap[1] + 8, 1), "scale": 0.55,
+        hand_keys += [{"frame": hit - 6, "x": round(tap[0], 1), "y": round(tap[1] + 8, 1), "scale": 0.5,
                        "ease": "in"},
-                      {"frame": hit - 1, "y": round(tap[1], 1), "scale": 0.48, "ease": "out"},
-                      {"frame": hit + 4, "y": round(tap[1] + 10, 1), "scale": 0.55}]
+                      {"frame": hit - 1, "y": round(tap[1], 1), "scale": 0.43, "ease": "out"},
+                      {"frame": hit + 4, "y": round(tap[1] + 10, 1), "scale": 0.5}]
     stars = [{"picture": DIR + "pop-star.svg", "from": hit, "to": hit + 8, **at((end[0], end[1] - 14)), "keys": [
         {"frame": hit, "scale": 0.2, "alpha": 1, "ease": "backOut"}, {"frame": hit + 8, "scale": 0.55, "alpha": 0}]}
         for hit, end in ends]
@@ -892,7 +896,7 @@ def hammer_hint():
 
 
 def oil_hint():
-    cs, chain_at = 0.9, (-6, 52)
+    cs, chain_at = 0.78, (-22, 56)
     nozzle_from, nozzle_to = (-86, 2), (70, 12)
     os_ = 0.45
 
@@ -901,8 +905,8 @@ def oil_hint():
 
     a, b = chain_pt(nozzle_from), chain_pt(nozzle_to)
     a, b = (a[0], a[1] - 58 * cs), (b[0], b[1] - 58 * cs)
-    start = (120, -40)
-    body = (54, -60)             # the can's middle, from its spout, when it is tilted to pour
+    start = (30, -76)
+    body = (40, -50)             # the can's middle, from its spout, when it is tilted to pour
 
     def hand_at(p):
         return {"x": round(p[0] + body[0], 1), "y": round(p[1] + body[1] + 34, 1)}
@@ -921,12 +925,12 @@ def oil_hint():
             {"frame": 1, "alpha": 0}, {"frame": 20, "alpha": 0, "ease": "inOut"}, {"frame": 36, "alpha": 1}]},
         *drops,
         {"picture": DIR + "tool-oil-can.svg", "scale": os_, "keys": [
-            {"frame": 1, **at(start), "rotation": -40}, {"frame": 4, **at(start), "rotation": -40, "ease": "inOut"},
-            {"frame": 16, **at(a), "rotation": -100, "ease": "inOut"}, {"frame": 34, **at(b), "ease": "inOut"},
-            {"frame": 38, "rotation": -100}, {"frame": 40, "rotation": -60}]},
+            {"frame": 1, **at(start), "rotation": 0}, {"frame": 4, **at(start), "rotation": 0, "ease": "inOut"},
+            {"frame": 16, **at(a), "rotation": POUR, "ease": "inOut"}, {"frame": 34, **at(b), "ease": "inOut"},
+            {"frame": 38, "rotation": POUR}, {"frame": 40, "rotation": -60}]},
         {"picture": HAND, "scale": 0.5, "keys": [
-            {"frame": 1, **hand_at((start[0] - 20, start[1] + 40))},
-            {"frame": 4, **hand_at((start[0] - 20, start[1] + 40)), "ease": "inOut"},
+            {"frame": 1, **hand_at((start[0] + 10, start[1] + 40))},
+            {"frame": 4, **hand_at((start[0] + 10, start[1] + 40)), "ease": "inOut"},
             {"frame": 16, **hand_at(a), "ease": "inOut"}, {"frame": 34, **hand_at(b), "alpha": 1},
             {"frame": 38, "alpha": 0}]},
         {"picture": DIR + "sparkles.svg", "from": 34, **at(chain_at), "keys": [
