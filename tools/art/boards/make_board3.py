@@ -647,14 +647,14 @@ def at(point, **extra):
     return {"x": round(point[0], 1), "y": round(point[1], 1), **extra}
 
 
-def pointing_hand(note, bob=(0, 12), turn=0, frames=30):
-    """A looping pointing hand whose fingertip bobs between `bob` distances from the origin, along where it
-    points; it points up, or right with turn 90."""
+def pointing_hand(note, bob=(0, -12), turn=0, frames=30):
+    """A looping pointing hand whose fingertip bobs between `bob` distances from the origin, counted the way it
+    points (a negative distance is behind the origin); it points up, or right with turn 90."""
     ux, uy = math.sin(math.radians(turn)), -math.cos(math.radians(turn))
     near, far = bob
 
     def spot(d):
-        return {"x": round(-ux * d, 1), "y": round(-uy * d, 1)}
+        return {"x": round(ux * d, 1) + 0.0, "y": round(uy * d, 1) + 0.0}
 
     return {"note": note, "frames": frames, "layers": [{"picture": HAND, "rotation": turn, "keys": [
         {"frame": 1, **spot(far), "ease": "inOut"}, {"frame": frames // 2, **spot(near), "ease": "inOut"},
