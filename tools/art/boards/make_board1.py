@@ -423,7 +423,7 @@ def tool_svg(n):
 
 
 # The middle of each tool's picture, from its working point: the button and hint cards centre the tool on it.
-TOOL_MIDDLE = {1: (78, 46), 2: (0, -58), 3: (50, 58), 4: (0, -6)}
+TOOL_MIDDLE = {1: (82, 39), 2: (0, -57), 3: (85, 58), 4: (5, -9)}
 
 
 def button_svg(n):
@@ -481,10 +481,10 @@ def hint_card_svg():
 def hint_tube_svg():
     """A short piece of pink frame tube across the card, for the hint's rust spot."""
     pic = Picture()
-    shape = tube([(-140, 70), (60, 10)], 44, 12).intersection(rounded_box(-147, -97, 147, 97, 24))
+    shape = tube([(-160, 58), (70, -12)], 44, 12).intersection(rounded_box(-147, -97, 147, 97, 24))
     pic.toy(shape, PINK)
     pic.outline_of(shape)
-    pic.add('<path d="M-110 48L30 6" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="24 14" opacity=".75"/>')
+    pic.add('<path d="M-124 38L40 -12" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="24 14" opacity=".75"/>')
     return pic.text()
 
 
@@ -621,83 +621,90 @@ def loader_clip():
             ]}
 
 
-def carried(tool, scale, hand_at, hand_rotation=0):
-    """An in-place clip of a small tool with a hand holding it."""
-    mx, my = TOOL_MIDDLE[tool]
+def carried(tool, scale, hand_at, hand_rotation):
+    """An in-place clip of a small tool with a hand holding it, the hand's fingertip at `hand_at`."""
     return {"layers": [
         {"picture": pic(f"tool-{tool}"), "scale": scale},
-        {"picture": HAND, "scale": 0.5, "x": hand_at[0], "y": hand_at[1], "rotation": hand_rotation},
+        {"picture": HAND, "scale": 0.4, "x": hand_at[0], "y": hand_at[1], "rotation": hand_rotation},
     ]}
 
 
-SPOT_IN_HINT = (-40, 40)
+# The rust spot of a hint card, on the piece of tube, and where a spray's nozzle stops above it.
+SPOT_IN_HINT = (-45, 25)
+NOZZLE_AT_SPOT = (-36, 10)
+HINT_TILT = -17
 
 
 def hint(frames, layers, note):
+    """A hint card of `frames` frames: it waits on frame 1, plays once and shows the replay button at its end."""
     base = [{"picture": pic("hint-card")}, {"picture": pic("hint-tube")}]
-    tail = [{"name": "play_mc", "picture": pic("replay"), "x": 118, "y": -68, "from": frames}]
+    tail = [{"name": "play_mc", "picture": pic("replay"), "x": 114, "y": 66, "from": frames}]
     return {"frames": frames, "stops": [1, frames], "note": note, "layers": base + layers + tail}
 
 
-def spot_layers(state_keys):
+def spot_layers(state_keys, scale=0.8):
     sx, sy = SPOT_IN_HINT
-    return [{"picture": pic("metal"), "x": sx, "y": sy, "rotation": -17, "scale": 0.8}] + [
-        dict({"picture": pic(p), "x": sx, "y": sy, "rotation": -17}, **k) for p, k in state_keys]
+    return [{"picture": pic("metal"), "x": sx, "y": sy, "rotation": HINT_TILT, "scale": scale}] + [
+        dict({"picture": pic(p), "x": sx, "y": sy, "rotation": HINT_TILT, "scale": scale}, **k) for p, k in state_keys]
+
+
+def spray_hint(frames, tool, stuff, arrive, lands, leave, spot, note):
+    """A hand brings a spray onto the spot, the stuff lands, and the hand takes the spray back."""
+    sx, sy = SPOT_IN_HINT
+    nx, ny = NOZZLE_AT_SPOT
+    rest = (34, -48)
+    return hint(frames, spot_layers(spot) + [
+        {"picture": pic(stuff), "x": sx, "y": sy - 3, "from": lands, "keys": [
+            {"frame": lands, "scale": 0.15, "ease": "backOut"}, {"frame": lands + 8, "scale": 0.72}]},
+        {"clip": carried(tool, 0.42, (44, 34), -60), "ease": "inOut", "keys": [
+            {"frame": 1, "x": rest[0], "y": rest[1]}, {"frame": arrive, "x": nx, "y": ny},
+            {"frame": lands - 1, "x": nx, "y": ny}, {"frame": lands + 1, "x": nx + 4, "y": ny - 4},
+            {"frame": leave, "x": nx + 4, "y": ny - 4}, {"frame": frames - 2, "x": rest[0], "y": rest[1]}]},
+    ], note)
 
 
 def hint_spray():
-    sx, sy = SPOT_IN_HINT
-    return hint(60, spot_layers([("rust-rim", {"scale": 0.8}), ("rust", {"scale": 0.8})]) + [
-        {"picture": pic("foam"), "x": sx, "y": sy - 4, "from": 30, "keys": [
-            {"frame": 30, "scale": 0.15, "ease": "backOut"}, {"frame": 38, "scale": 0.75}]},
-        {"clip": carried(1, 0.55, (52, 68)), "ease": "inOut", "keys": [
-            {"frame": 1, "x": 70, "y": -70}, {"frame": 24, "x": sx + 12, "y": sy - 22},
-            {"frame": 28, "x": sx + 10, "y": sy - 20}, {"frame": 30, "x": sx + 16, "y": sy - 26},
-            {"frame": 44, "x": sx + 16, "y": sy - 26}, {"frame": 58, "x": 70, "y": -70}]},
-    ], "The hand brings the spray bottle onto the rust spot and foam lands on it.")
+    return spray_hint(60, 1, "foam", 24, 30, 44, [("rust-rim", {}), ("rust", {})],
+                      "The hand brings the spray bottle onto the rust spot and orange foam lands on it.")
+
+
+def hint_polish():
+    return spray_hint(37, 3, "cream", 14, 18, 28, [],
+                      "The hand brings the polish can onto the clean spot and blue cream lands on it.")
 
 
 def hint_scrub():
     sx, sy = SPOT_IN_HINT
-    keys = [{"frame": 1, "x": 64, "y": -40}, {"frame": 18, "x": sx, "y": sy + 4}]
+    rest = (52, -2)
+    keys = [{"frame": 1, "x": rest[0], "y": rest[1]}, {"frame": 18, "x": sx, "y": sy + 4}]
     f = 18
     for i in range(10):
         f += 5
-        keys.append({"frame": f, "x": sx + (18 if i % 2 == 0 else -18), "y": sy + 4 + (-5 if i % 2 == 0 else 5)})
+        keys.append({"frame": f, "x": sx + (26 if i % 2 == 0 else -22), "y": sy + 4 + (-8 if i % 2 == 0 else 6)})
     keys.append({"frame": 74, "x": sx, "y": sy + 4})
-    keys.append({"frame": 84, "x": 64, "y": -40})
+    keys.append({"frame": 83, "x": rest[0], "y": rest[1]})
     for k in keys:
         k["ease"] = "inOut"
-    return hint(85, spot_layers([("rust-rim", {"scale": 0.8, "keys": [{"frame": 18, "alpha": 1}, {"frame": 48, "alpha": 0}]}),
-                                 ("rust", {"scale": 0.8, "keys": [{"frame": 18, "alpha": 1, "scale": 0.8},
-                                                                  {"frame": 70, "alpha": 0, "scale": 0.3}]})]) + [
-        {"clip": carried(2, 0.5, (30, -36), 0), "keys": keys},
-    ], "The hand rubs the brush to and fro over the rust spot until the metal shows.")
-
-
-def hint_polish():
-    sx, sy = SPOT_IN_HINT
-    return hint(37, spot_layers([]) + [
-        {"picture": pic("cream"), "x": sx, "y": sy - 4, "from": 20, "keys": [
-            {"frame": 20, "scale": 0.15, "ease": "backOut"}, {"frame": 28, "scale": 0.75}]},
-        {"clip": carried(3, 0.55, (40, 74)), "ease": "inOut", "keys": [
-            {"frame": 1, "x": 70, "y": -70}, {"frame": 16, "x": sx + 14, "y": sy - 24},
-            {"frame": 30, "x": sx + 14, "y": sy - 24}, {"frame": 36, "x": 60, "y": -60}]},
-    ], "The hand brings the polish can onto the clean spot and blue cream lands on it.")
+    return hint(85, spot_layers([("rust-rim", {"keys": [{"frame": 18, "alpha": 1}, {"frame": 48, "alpha": 0}]}),
+                                 ("rust", {"keys": [{"frame": 18, "alpha": 1, "scale": 0.8},
+                                                    {"frame": 70, "alpha": 0, "scale": 0.25}]})]) + [
+        {"clip": carried(2, 0.42, (0, -34), 180), "keys": keys},
+    ], "The hand rubs the brush to and fro over the rust spot until the bare metal shows.")
 
 
 def hint_cloth():
     sx, sy = SPOT_IN_HINT
-    keys = [{"frame": 1, "x": 60, "y": -40, "ease": "inOut"}, {"frame": 8, "x": sx, "y": sy}]
-    for i, f in enumerate(range(10, 23, 2)):
+    rest = (50, -10)
+    keys = [{"frame": 1, "x": rest[0], "y": rest[1], "ease": "inOut"}, {"frame": 7, "x": sx + 10, "y": sy}]
+    for i, f in enumerate(range(9, 24, 2)):
         a = math.tau * (i + 1) / 4
-        keys.append({"frame": f, "x": round(sx + 14 * math.sin(a), 1), "y": round(sy - 8 * math.cos(a) + 8, 1)})
+        keys.append({"frame": f, "x": round(sx + 10 + 16 * math.sin(a), 1), "y": round(sy - 9 * math.cos(a) + 9, 1)})
     return hint(25, spot_layers([]) + [
-        {"picture": pic("metal-gloss"), "x": sx, "y": sy, "rotation": -17, "scale": 0.8, "from": 8,
-         "keys": [{"frame": 8, "alpha": 0}, {"frame": 20, "alpha": 1}]},
-        {"clip": carried(4, 0.42, (26, -10), -20), "keys": keys},
-        {"picture": pic("sparkle"), "x": sx + 10, "y": sy - 30, "from": 14, "keys": [
-            {"frame": 14, "scale": 0.1, "rotation": -40, "ease": "backOut"}, {"frame": 24, "scale": 0.75, "rotation": 0}]},
+        {"picture": pic("metal-gloss"), "x": sx, "y": sy, "rotation": HINT_TILT, "scale": 0.8, "from": 7,
+         "keys": [{"frame": 7, "alpha": 0}, {"frame": 20, "alpha": 1}]},
+        {"clip": carried(4, 0.42, (4, -4), 160), "keys": keys},
+        {"picture": pic("sparkle"), "x": sx - 22, "y": sy - 34, "from": 12, "keys": [
+            {"frame": 12, "scale": 0.1, "rotation": -40, "ease": "backOut"}, {"frame": 22, "scale": 0.7, "rotation": 0}]},
     ], "The hand rubs the cloth round and round over the spot until it sparkles.")
 
 
