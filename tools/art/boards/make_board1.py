@@ -45,9 +45,9 @@ STAGE_W, STAGE_H = 1280, 768
 BIKE_AT = (310, 258)
 MODELS = 14
 
-RUST = "#b4582c"
-RUST_DARK = "#7e3a22"
-RUST_LIGHT = "#e0894a"
+RUST = "#b8501f"
+RUST_DARK = "#7a3119"
+RUST_LIGHT = "#ee8a3a"
 FOAM = "#ffb347"
 FOAM_LIGHT = "#ffe0b0"
 POLISH = "#4fa3f7"
@@ -225,7 +225,7 @@ def rust_rim_svg():
     flecks = [Point(SPOT_RX * 1.08 * math.cos(a), SPOT_RY * 1.15 * math.sin(a)).buffer(3.2, 8)
               for a in (0.4, 1.5, 2.6, 3.6, 4.5, 5.6)]
     whole = unary_union([rim] + flecks)
-    pic.fill(whole, RUST_LIGHT, ' opacity=".9" stroke="#a4522a" stroke-width="2.5"')
+    pic.fill(whole, RUST_LIGHT, ' stroke="#9c4a22" stroke-width="2.5"')
     return pic.text()
 
 
@@ -273,7 +273,7 @@ def marker_svg():
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-54 -54 108 108">\n'
             f'  <circle r="{r}" fill="none" stroke="{PLUM}" stroke-width="9" stroke-dasharray="0.1 18" stroke-linecap="round"/>\n'
             f'  <circle r="{r}" fill="none" stroke="#ffffff" stroke-width="5" stroke-dasharray="0.1 18" stroke-linecap="round"/>\n'
-            f'  <circle r="{r - 10}" fill="#ffffff" opacity=".16"/>\n</svg>\n')
+            '</svg>\n')
 
 
 # ---- foam and cream ------------------------------------------------------------------------------------------
