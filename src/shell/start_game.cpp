@@ -10,6 +10,7 @@
 #include "timeline/caption_clip.h"
 #include "timeline/main_timeline.h"
 #include "timeline/screen_parts.h"
+#include "timeline/tool_board.h"
 #include "webgame/props/bicycle_pump.h"
 #include "webgame/props/foam_pieces.h"
 #include "webgame/props/washing_props.h"
@@ -38,6 +39,7 @@ void bindClipClasses(Library& library) {
     bindLanguagePickerHost();
     bindCaptionClips();
     bindScreenParts();
+    bindToolBoards();
     bindBicycleClips();
     bindFoamPieces();
     bindWashingProps();

@@ -34,7 +34,7 @@ StepDriver::StepFactory make() {
 }
 
 /// The steps in play order: title, character, bicycle, the play steps, the three boards, paint,
-/// dress-up and the show. The tool boards, not drawn yet, stand as plain base steps, whose Next leads on.
+/// dress-up and the show. The character choice and the tool boards run on the main clip's own handlers.
 std::vector<StepDriver::StepFactory> stepClasses() {
     auto plain = make<GoldEffectGameStep>();
     auto idle = make<ScreenStep>();
@@ -50,9 +50,9 @@ std::vector<StepDriver::StepFactory> stepClasses() {
             make<GameStep8>(),
             make<GameStep9>(),
             make<GameStep10>(),
-            plain,
-            plain,
-            plain,
+            idle,
+            idle,
+            idle,
             make<GameStep11>(),
             make<GameStep12>(),
             make<GameStep13>()};

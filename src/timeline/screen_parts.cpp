@@ -14,8 +14,10 @@ namespace brimlo {
 
 namespace {
 
-constexpr std::array REPLAY_HINTS{"Symbol24_697",     "Symbol26_708", "Symbol28_727",
-                                  "Symbol30copy_733", "Symbol34_718", "Symbol37_726"};
+/// The tool boards' hint animations, the board's hint clip shows one a frame; each ends with its replay.
+constexpr std::array REPLAY_HINTS{"Symbol24_697", "Symbol26_708", "Symbol28_727", "Symbol30copy_733",
+                                  "BoardHint5",   "BoardHint6",   "BoardHint7",   "BoardHint8",
+                                  "Symbol34_718", "Symbol37_726", "BoardHint11"};
 
 } // namespace
 

@@ -104,14 +104,6 @@ TEST_F(GameFlowTest, NextSendsOneMidStepLoadAndOneStepChange) {
     EXPECT_EQ(driver().showAdCounter(), 2);
 }
 
-TEST_F(GameFlowTest, TheScreensAfterTheRaceLeadOnToThePaintByNext) {
-    constexpr int FIRST_BOARD_STEP = 12;
-    send(GameType::SKIP, FIRST_BOARD_STEP);
-    for (int board = 0; board < 3; ++board)
-        tapNext();
-    EXPECT_EQ(screen(), MainTimeline::PAINT);
-}
-
 TEST_F(GameFlowTest, TheResumeDialogSilencesTheGameUntilTapped) {
     ASSERT_TRUE(musicOn());
     runtime.setActive(false);

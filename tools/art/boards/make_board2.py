@@ -500,7 +500,10 @@ def wrench_work():
                 "a shine.",
         "frames": 174,
         "stops": [1, 2, 37, 87, 88, 89, 145, 174],
-        "layers": [nut, swish, wrench, pop, sparkle, shine,
+        # An unseen spot on the bolt on every frame, where a carried tool or part counts as brought; it leaves
+        # the brake below it free to be taken.
+        "layers": [{"ellipse": [bx - 40, by - 40, 80, 80], "alpha": 0},
+                   nut, swish, wrench, pop, sparkle, shine,
                    hit("hit1", 2), hit("hit2", 37), hit("hit3", 89), hit("hit4", 145)],
     }
 

@@ -811,6 +811,8 @@ def zoom_clip():
             {"picture": DIR + "lens-inside.svg"},
             {"picture": DIR + "lens-rim.svg"},
             {"name": "place11", **at(SEAT), "clip": {"stops": "all", "layers": [
+                # An unseen spot over the crank end on both frames, where a carried tool counts as brought.
+                {"ellipse": [-100, -100, 200, 200], "alpha": 0},
                 {"name": "mc", "spans": [1], "clip": "Symbol23copy2_761"},
                 {"name": "mc", "spans": [2], "clip": "Symbol16copy5_766"}]}},
             {"name": "hand_mc", **at((SEAT[0] + 6, SEAT[1] + 44)), "clip": "Board3PointUp"},
@@ -969,9 +971,12 @@ def bike_layers():
                 layer[key] = ["../bicycles/" + v if v else v for v in value] if key == "pictures" \
                     else "../bicycles/" + value
         if "pictures" in layer:
-            # one picture a model: on a board of one frame they stand in a clip of their own, on model 01's
+            # One picture a model: on a board of one frame they stand in a clip of their own, named for the game
+            # to move to the chosen model.
             pictures = layer.pop("pictures")
-            layer["clip"] = {"stops": "all", "layers": [{"pictures": pictures}]}
+            side = "Back" if "back" in pictures[0] else "Front"
+            layer["name"] = layer.get("name", f"hardware{side}")
+            layer["clip"] = {"frames": len(pictures), "stops": "all", "layers": [{"pictures": pictures}]}
         layer["x"] = layer.get("x", 0) + BIKE[0]
         layer["y"] = layer.get("y", 0) + BIKE[1]
         layers.append(layer)
