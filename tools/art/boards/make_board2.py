@@ -441,7 +441,9 @@ def hit(name, frame):
     x, y = BOLT
     return {"name": name, "spans": [frame], "x": x, "y": y, "clip": {"layers": [
         {"ellipse": [-45, -45, 90, 90], "alpha": 0},
-        {"clip": pulse_ring()}]}}
+        {"clip": pulse_ring()},
+        # the game's tapping hand, its fingertip on the spot, so the tap is shown as well as ringed
+        {"clip": "buttonsHandTap"}]}}
 
 
 def check_turn(first, last, start, end):

@@ -689,7 +689,9 @@ def hit_spot():
         {"picture": DIR + "hit-ring.svg", "keys": [
             {"frame": 1, "scale": 0.86, "alpha": 0.7, "ease": "inOut"}, {"frame": 12, "scale": 1.08, "alpha": 1,
                                                                        "ease": "inOut"},
-            {"frame": 24, "scale": 0.86, "alpha": 0.7}]}]}
+            {"frame": 24, "scale": 0.86, "alpha": 0.7}]},
+        # the game's tapping hand, its fingertip on the spot, so the tap is shown as well as ringed
+        {"clip": "buttonsHandTap"}]}
 
 
 # the new pedal: how far out and how crooked it sits before each tap and after the last
