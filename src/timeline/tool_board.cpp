@@ -226,16 +226,23 @@ void ToolBoard::itemfun1(PointerEvent& event) {
         hint(tool().hint);
 }
 
-void ToolBoard::carryAgain() {
+bool ToolBoard::pickUp(int frame) {
     auto* obj = clip("obj");
     if (!obj)
-        return;
+        return false;
+    // The tool comes to the finger with its working point under it, so that a tap on the target will do.
     dummy_mc = obj;
     obj->setVisible(true);
-    obj->gotoAndStop(m_str);
+    obj->gotoAndStop(frame);
     obj->setPosition(obj->parent()->globalToLocal(runtime().pointer().position()));
     setChildIndex(*obj, numChildren() - 1);
     DragManager::startDrag(*obj, true);
+    return true;
+}
+
+void ToolBoard::carryAgain() {
+    if (!pickUp(m_str))
+        return;
     Stage& stage = runtime().stage();
     if (m_str <= int(m_kind.tools.size()) && tool().drop == Drop::Rub)
         stage.addListener(PointerEvent::MOVE, {this, &ToolBoard::itemmovefuns});
@@ -416,14 +423,7 @@ void ToolBoard::panel1br_mcfun() {
         part->removeListener(PointerEvent::PRESS, {this, &ToolBoard::panel1br_mcfun});
         part->setHandCursor(false);
     }
-    if (auto* obj = clip("obj")) {
-        dummy_mc = obj;
-        obj->setVisible(true);
-        obj->gotoAndStop(REMOVED_PART);
-        obj->setPosition(obj->parent()->globalToLocal(runtime().pointer().position()));
-        setChildIndex(*obj, numChildren() - 1);
-        DragManager::startDrag(*obj, true);
-    }
+    pickUp(REMOVED_PART);
     if (Sprite* bin = child("dusbin"))
         tween(*bin, {{int(Property::X), DUSTBIN_IN_X}}, [this] { dusupFun(); });
 }

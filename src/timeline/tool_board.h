@@ -71,6 +71,8 @@ private:
     void showMarks(const std::string& marks, bool shown);
     void placeDrop(int tool);
     void placeDone(int tool);
+    /// Puts tool `frame` under the finger; false when the board has no tool clip.
+    bool pickUp(int frame);
     void carryAgain();
     void letGo();
     void comFun();
