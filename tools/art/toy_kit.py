@@ -8,9 +8,10 @@ difference is a parameter here and the script passes it.
 """
 import json
 import math
+import random
 
 from shapely import affinity
-from shapely.geometry import LineString, Point, box
+from shapely.geometry import LineString, Point, Polygon, box
 from shapely.ops import unary_union
 
 PLUM = "#43295c"
@@ -190,3 +191,39 @@ def clips_text(library, ensure_ascii=True):
         lines.append("  }")
         blocks.append("\n".join(lines))
     return "{\n" + ",\n\n".join(blocks) + "\n}\n"
+
+
+def blob(cx, cy, rx, ry, bumps, seed, wobble=0.12, steps=96, phases=3):
+    """A soft splat: an ellipse whose rim swells out in `bumps` lobes, drawn from `steps` points."""
+    rng = random.Random(seed)
+    phase = [rng.uniform(0, math.tau) for _ in range(phases)]
+    points = []
+    for i in range(steps):
+        a = math.tau * i / steps
+        swell = 1 + wobble * math.sin(bumps * a + phase[0]) + wobble * 0.4 * math.sin((bumps + 3) * a + phase[1])
+        points.append((cx + rx * swell * math.cos(a), cy + ry * swell * math.sin(a)))
+    return Polygon(points).buffer(0)
+
+
+def rounded(value):
+    """Floats cut to two decimals, all through nested dicts and lists, so that clips files stay short."""
+    if isinstance(value, float):
+        return round(value, 2)
+    if isinstance(value, dict):
+        return {key: rounded(item) for key, item in value.items()}
+    if isinstance(value, list):
+        return [rounded(item) for item in value]
+    return value
+
+
+def compact(value, depth=0, ensure_ascii=True):
+    """One layer to a line, so that the file reads and diffs well."""
+    def dumped(item):
+        return json.dumps(item, ensure_ascii=ensure_ascii)
+    if isinstance(value, dict) and depth < 2:
+        inner = ",\n".join(f'{"  " * (depth + 1)}{dumped(k)}: {compact(v, depth + 1, ensure_ascii)}'
+                           for k, v in value.items())
+        return "{\n" + inner + "\n" + "  " * depth + "}"
+    if isinstance(value, list) and depth == 2:
+        return "[\n" + ",\n".join("      " + dumped(item) for item in value) + "\n    ]"
+    return dumped(value)

@@ -33,6 +33,7 @@ from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import toy_kit  # noqa: E402
 from toy_kit import (CHROME, CHROME_SHADE, CREAM, CREAM_SHADE, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET,  # noqa: E402
                      WHITE, YELLOW, Picture, clips_text, ellipse, fmt, light_colour, mix, path_d, quad,
                      rounded_box, shade_colour, tube, write)
@@ -75,16 +76,11 @@ SPOTS = {
 }
 
 
+
+
 def blob(cx, cy, rx, ry, bumps, seed, wobble=0.12):
-    """A soft splat: an ellipse whose rim swells out in `bumps` lobes."""
-    rng = random.Random(seed)
-    phases = [rng.uniform(0, math.tau) for _ in range(2)]
-    points = []
-    for i in range(72):
-        a = math.tau * i / 72
-        swell = 1 + wobble * math.sin(bumps * a + phases[0]) + wobble * 0.4 * math.sin((bumps + 3) * a + phases[1])
-        points.append((cx + rx * swell * math.cos(a), cy + ry * swell * math.sin(a)))
-    return Polygon(points).buffer(0)
+    """A soft splat, drawn a little coarser than the studio's."""
+    return toy_kit.blob(cx, cy, rx, ry, bumps, seed, wobble, steps=72, phases=2)
 
 
 def highlight(pic, shape, width=6, colour=WHITE, opacity=0.85):

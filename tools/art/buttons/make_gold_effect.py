@@ -10,6 +10,10 @@ import json
 import math
 import pathlib
 import random
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from toy_kit import compact, rounded  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "buttons" / "gold.clips.json"
 
@@ -99,24 +103,8 @@ def library():
     }
 
 
-def rounded(value):
-    if isinstance(value, float):
-        return round(value, 2)
-    if isinstance(value, dict):
-        return {key: rounded(item) for key, item in value.items()}
-    if isinstance(value, list):
-        return [rounded(item) for item in value]
-    return value
 
 
-def compact(value, depth=0):
-    """One layer to a line, so that the file reads and diffs well."""
-    if isinstance(value, dict) and depth < 2:
-        inner = ",\n".join(f'{"  " * (depth + 1)}{json.dumps(k)}: {compact(v, depth + 1)}' for k, v in value.items())
-        return "{\n" + inner + "\n" + "  " * depth + "}"
-    if isinstance(value, list) and depth == 2:
-        return "[\n" + ",\n".join("      " + json.dumps(item) for item in value) + "\n    ]"
-    return json.dumps(value)
 
 
 def main():

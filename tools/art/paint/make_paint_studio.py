@@ -28,7 +28,7 @@ from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, CREAM_SHADE, PLUM, Picture, clips_text,  # noqa: E402
+from toy_kit import (BLUSH, CHROME, blob, CHROME_SHADE, CREAM, CREAM_SHADE, PLUM, Picture, clips_text,  # noqa: E402
                      ellipse, fmt, light_colour, luminance, mix, path_d, quad, rounded_box, shade_colour, shade_of,
                      tube, write)
 
@@ -59,16 +59,6 @@ BRUSH_R = 22
 
 # ---- shapes ----------------------------------------------------------------------------------------------------
 
-def blob(cx, cy, rx, ry, bumps, seed, wobble=0.12):
-    """A round splat: an ellipse whose rim swells out in `bumps` soft lobes."""
-    rng = random.Random(seed)
-    phases = [rng.uniform(0, math.tau) for _ in range(3)]
-    points = []
-    for i in range(96):
-        a = math.tau * i / 96
-        swell = 1 + wobble * math.sin(bumps * a + phases[0]) + wobble * 0.4 * math.sin((bumps + 3) * a + phases[1])
-        points.append((cx + rx * swell * math.cos(a), cy + ry * swell * math.sin(a)))
-    return Polygon(points).buffer(0)
 
 
 # ---- the studio ----------------------------------------------------------------------------------------------

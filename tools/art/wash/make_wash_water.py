@@ -14,9 +14,12 @@ inner edge instead, so that it reads on pale and dark paint alike. Every picture
 from the shapes it holds, so the origin stays where the clips expect it.
 Run from anywhere; the output does not change between runs.
 """
-import json
 import math
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from toy_kit import compact, rounded  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 ART = ROOT / "assets" / "art" / "wash"
@@ -654,25 +657,13 @@ def pictures():
     ]
 
 
-def rounded(value):
-    if isinstance(value, float):
-        return round(value, 2)
-    if isinstance(value, dict):
-        return {key: rounded(item) for key, item in value.items()}
-    if isinstance(value, list):
-        return [rounded(item) for item in value]
-    return value
 
 
-def compact(value, depth=0):
-    """One layer to a line, so that the file reads and diffs well."""
-    if isinstance(value, dict) and depth < 2:
-        inner = ",\n".join(f'{"  " * (depth + 1)}{json.dumps(k, ensure_ascii=False)}: {compact(v, depth + 1)}'
-                           for k, v in value.items())
-        return "{\n" + inner + "\n" + "  " * depth + "}"
-    if isinstance(value, list) and depth == 2:
-        return "[\n" + ",\n".join("      " + json.dumps(item, ensure_ascii=False) for item in value) + "\n    ]"
-    return json.dumps(value, ensure_ascii=False)
+
+
+def compact_text(value):
+    """The clips file keeps its letters as they are."""
+    return compact(value, ensure_ascii=False)
 
 
 def main():
@@ -681,7 +672,7 @@ def main():
         (PICTURES / picture.name).write_text(picture.text())
         left, top, width, height = picture.viewbox()
         print(f"{picture.name:18} {width:3} x {height:3}, from ({left}, {top})")
-    CLIPS.write_text(compact(rounded(library())) + "\n")
+    CLIPS.write_text(compact_text(rounded(library())) + "\n")
 
 
 if __name__ == "__main__":
