@@ -1,0 +1,77 @@
+// The consent script engine's logic: the parse, popups, commands, conditions, and the per-frame pass.
+// It reaches the screen only through `EngineHost`, so that it can be tested and fuzzed alone.
+#pragma once
+
+#include "privacy/script/engine_host.h"
+#include "privacy/script/variable_table.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brimlo::consent {
+
+/// A command that cannot be carried out; it ends the run that it belongs to.
+class ScriptFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The built-in script: every child rule on, and straight on to the game.
+extern const std::string_view BUILT_IN_SCRIPT;
+
+class ConsentEngine {
+public:
+    /// Deepest nesting of lists, blocks and popups opened from commands, and most commands in one run.
+    static constexpr int MAX_DEPTH = 64;
+    static constexpr long MAX_WORK = 200000;
+
+    explicit ConsentEngine(EngineHost& host);
+
+    /// The engine that elements run their lists on: the one made last, while it lives.
+    static ConsentEngine* current();
+
+    VariableTable& variables() { return m_variables; }
+    std::optional<Value> getVal(const std::string& name) const { return m_variables.getVal(name); }
+    void setVal(const std::string& name, const std::optional<Value>& value) { m_variables.setVal(name, value); }
+
+    /// The script kept for re-running: the built-in one until a parse or the store replaces it.
+    const std::string& defaultSettingsData() const { return m_defaultSettingsData; }
+    void setDefaultSettingsData(std::string script) { m_defaultSettingsData = std::move(script); }
+
+    /// Parses a script, runs its head, and opens its first popup while int_agree reads null.
+    void parse(std::string_view script);
+    /// Runs a command list; throws `ScriptFailure` when a command in it fails. Elements run onStart so.
+    void parseCmdList(std::string_view list);
+    /// Runs a press's list; a failure only ends that run.
+    void runPress(std::string_view list);
+    /// The goto command: "game", "privacy" or a popup's name. Throws for a popup the table lacks.
+    void gotoPopup(std::string_view target);
+    /// Opens a popup by name (no failure for a missing one: it stays empty, with a debug line).
+    bool makePopup(std::string_view name);
+    /// Once a frame: the onEf lists of the registered elements, while the pass runs.
+    void tick();
+    bool framePassRunning() const { return m_framePass; }
+    bool parsed() const { return m_parsed; }
+
+    /// The registered element of that name ("this" is the container); null when there is none.
+    ScriptObject* element(std::string_view name);
+    /// Names of the popups of the last script that had any, in order.
+    std::vector<std::string> popupNames() const;
+
+private:
+    EngineHost& m_host;
+    VariableTable m_variables;
+    std::string m_defaultSettingsData;
+    std::vector<std::pair<std::string, std::string>> m_popups;
+    std::vector<std::pair<std::string, std::shared_ptr<PopupElement>>> m_registry;
+    bool m_parsed = false;
+    bool m_framePass = false;
+    int m_depth = 0;
+    long m_work = 0;
+};
+
+} // namespace brimlo::consent
