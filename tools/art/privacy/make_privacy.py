@@ -161,30 +161,34 @@ def honey_button_svg():
 
 
 def flag_svg(up):
-    """A pennant on a little pole: raised and green, or lowered and red-orange, its tip turned the same way.
-    Drawn for the flag up; the flag down is the same picture turned over."""
+    """A pennant on a little pole: raised and green, or lowered and red-orange, with a white chevron that points
+    the same way. The flag down is the flag up turned over, shaded afresh so that its light still comes from the
+    upper left."""
     colour = GREEN if up else "#ff6a3d"
+
+    def placed(geometry):
+        return geometry if up else affinity.scale(geometry, 1, -1, origin=(50, 50))
+
+    def line(points):
+        return "M" + "L".join(f"{fmt(x)} {fmt(y if up else 100 - y)}" for x, y in points)
+
     p = Picture()
-    pennant = Polygon([(34, 12), (90, 20), (34, 52)]).buffer(4, 12)
-    pole = rounded_box(27, 8, 37, 88, 5)
-    foot = rounded_box(16, 82, 48, 94, 6)
-    knob = Point(32, 9).buffer(7, 16)
-    chevron = f'<path d="M46 38L56 28L66 38" fill="none" stroke="#ffffff" stroke-width="6"/>'
+    pennant = placed(Polygon([(34, 12), (90, 20), (34, 52)]).buffer(4, 12))
+    pole = placed(rounded_box(27, 8, 37, 88, 5))
+    foot = placed(rounded_box(16, 82, 48, 94, 6))
+    knob = placed(Point(32, 9).buffer(7, 16))
     p.toy(pole, CHROME, CHROME_SHADE, shift=(-3, 0))
     p.outline_of(pole, 4)
-    p.toy(pennant, colour, shade_colour(colour), shift=(-5, -7))
-    p.add(f'<path d="M40 22L62 24" fill="none" stroke="{light_colour(colour)}" stroke-width="5"/>')
-    p.add(chevron)
+    p.toy(pennant, colour, shade_colour(colour), shift=(-4, -5))
+    highlight = [(41, 18), (60, 21)] if up else [(41, 46), (48, 42)]
+    p.add(f'<path d="{line(highlight)}" fill="none" stroke="{light_colour(colour)}" stroke-width="4"/>')
+    p.add(f'<path d="{line([(45, 35), (53, 27), (61, 35)])}" fill="none" stroke="#ffffff" stroke-width="5.5"/>')
     p.outline_of(pennant, 4.5)
     p.toy(foot, colour, shade_colour(colour), shift=(-3, -4))
     p.outline_of(foot, 4)
     p.toy(knob, YELLOW, shade_colour(YELLOW), shift=(-3, -3))
     p.outline_of(knob, 4)
-    body = p.text((0, 0, 100, 100))
-    if not up:
-        body = body.replace('stroke-linejoin="round">\n', 'stroke-linejoin="round">\n  <g transform="matrix(1 0 0 -1 0 100)">\n', 1)
-        body = body.replace("\n</svg>", "\n  </g>\n</svg>")
-    return body
+    return p.text((0, 0, 100, 100))
 
 
 def vector_svg(top, bottom, rim, light):
@@ -491,7 +495,7 @@ def policy_layers():
 
 def bar_layers():
     okay = field("txt", 0, 0, 180, 56, 28, "#ffffff")
-    okay["text"]["outline"] = {"color": PLUM, "width": 4}
+    okay["text"]["outline"] = {"color": PLUM, "width": 2.5}
     label = {"stops": "all", "layers": [okay]}
     return [{"name": "bg", "x": -640, "y": 0, "clip": {"stops": "all", "layers": [{"picture": "bar-strip.svg"}]}},
             field("txt", -620, 0, 960, 100, 30, "#ffffff", "left"),
