@@ -499,7 +499,7 @@ def bar_layers():
     label = {"stops": "all", "layers": [okay]}
     return [{"name": "bg", "x": -640, "y": 0, "clip": {"stops": "all", "layers": [{"picture": "bar-strip.svg"}]}},
             field("txt", -620, 0, 960, 100, 30, "#ffffff", "left"),
-            {"name": "link", "x": -620, "y": 25,
+            {"name": "link", "x": -620, "y": 25, "alpha": 0,
              "clip": {"stops": "all", "layers": [{"rect": [0, 0, 220, 50], "color": "#ffffff"}]}},
             {"name": "btnOk", "x": 500, "y": 50, "clip": {"stops": "all", "layers": [
                 {"picture": "bar-ok.svg"},
