@@ -592,9 +592,6 @@ def clips():
                 {"name": "menu", "clip": {"frames": 8, "stops": "all", "layers": menu_layers()}},
                 {"name": "btnConfig", "clip": {"stops": "all", "layers": [
                     {"pictures": ["gear-1.svg", "gear-2.svg"]}]}}]},
-        "PrivacyHolder": {
-            "note": "An empty holder; code adds the settings control to it.",
-            "stops": "all", "layers": []},
 
         "PrivacySystemAccept": stand_in_key("system-accept.svg", 400, 70, 32, "#ffffff"),
         "PrivacySystemRefuse": stand_in_key("system-refuse.svg", 400, 70, 32, SYSTEM_BLUE),
