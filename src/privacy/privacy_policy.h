@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view LIBRARY_NAME = "McPolicy";
     static constexpr int CALL_TRY_EVERY_SEC = 240; ///< frames
     static constexpr int CALL_TRY_MAX = 5;
-    static constexpr std::string_view TXT_PLEASE_CONNECT = "Please connect to Internet to read our Privacy Rules";
+    static constexpr std::string_view TXT_PLEASE_CONNECT =
+        "Please connect to Internet to read our Privacy Rules";
     static constexpr std::string_view DIRECTORY = "privacyPolicyTorvane";
     static constexpr std::string_view POLICY_FILE = "privacypolicy.ptx";
     static constexpr std::string_view AGREE_FILE = "agree.ptx";
@@ -113,6 +114,11 @@ private:
     std::optional<RequestId> m_policyRequest;
     MovieClip* m_euRoot = nullptr;
     int m_euRootFrame = 0;
+    std::weak_ptr<MovieClip> m_euRootWatch;
+    int m_barHeight = BAR_HEIGHT;
+    std::optional<RequestId> m_noticeRequest;
+
+    void showNotice(const std::string& answer);
 };
 
 } // namespace brimlo
