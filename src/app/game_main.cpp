@@ -6,6 +6,7 @@
 #include "host/disk_files.h"
 #include "host/logs.h"
 #include "host/muted_stderr.h"
+#include "host/phone_stand_ins.h"
 #include "host/sdl_audio.h"
 
 namespace brimlo {
@@ -28,8 +29,9 @@ void play(const Options& options) {
     SdlAudio audio = openAudio(log, options.trace);
     CurlHttp http;
     DesktopDevice device(options.deviceWith(window.screen()));
+    PhoneStandIns phone(files, options.device);
 
-    Runtime runtime({clock, log, files, audio, http, device, options.seed}, assetsFolder());
+    Runtime runtime({clock, log, files, audio, http, device, phone.services(), options.seed}, assetsFolder());
     launch(runtime, options);
     GameLoop(runtime, window).run();
 }

@@ -1,35 +1,75 @@
-// The start gate: nothing of the game starts until the player's consent is settled.
+// The start gate: nothing of the game starts until the consent flow of the run has settled. It runs the
+// consent script, the platform's consent form and the identifier request in turn, then opens once.
 #pragma once
 
 #include "runtime/timeline/movie_clip.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace brimlo {
 
-/// Added by the document to itself; it finishes on a later frame and then sends `CONSENT_ACQUIRE`.
+class PlatformPrivacy;
+
 class BootUp : public MovieClip {
 public:
     static constexpr std::string_view CONSENT_ACQUIRE = "CONSENT_ACQUIRE";
-    /// The settings button that `addConfigBtn` adds.
+    static constexpr int STAGE_WIDTH = 1280;
+    static constexpr int STAGE_HEIGHT = 768;
+    /// The settings control that `addConfigBtn` adds.
     static constexpr std::string_view CONFIG_BUTTON_CLIP = "BtnConfigMc";
 
-    /// Makes the gate once; later calls return the same one.
+    /// Makes the gate once, logging "BootUp class"; later calls return the same one.
     static BootUp& init();
     /// Throws "Call init method first" before `init`.
     static BootUp& instance();
-
     /// Throws "Instantiate with init() first" unless called by `init`.
     explicit BootUp(int key);
+    ~BootUp() override;
 
-    /// False until consent is settled for the first time; then true for the run.
     bool isInit() const { return m_isInit; }
-    /// Adds one more privacy settings button to `holder`.
+    /// True before the first opening pass; after it, true exactly when int_iba was 1 at the last pass.
+    bool isIBA() const { return m_IBA; }
+    bool isCoppa() const;
+    bool isCoppaEU() const;
+    bool isCoppaWR() const;
+    bool isFundingChoice() const;
+    bool isSkipFundingChoice() const;
+    bool isUniqueIdAnalyticsAllowed() const;
+    std::string getContentRating() const;
+    std::optional<std::string> approximativeRegion() const;
+    int agree() const;
+    std::string os() const;
+    const std::optional<std::string>& trackingId() const { return m_trackingId; }
+    const std::optional<std::string>& advertiserId() const { return m_advertiserId; }
+
+    /// Adds one more privacy settings control to `holder`.
     void addConfigBtn(Sprite& holder);
+    void log_trace(std::string_view line) const;
+
+    /// Made at the open, by the shell, which knows the advert service.
+    std::function<void()> makeNetworkWatcher;
 
 private:
-    void onEnterFrame();
-    void finish();
+    void initRoot();
+    void hndSeverStringLoaded();
+    void hndFormsClosed();
+    void requestIDFA();
+    void startApp();
+    void forcePublisherStrings();
+    void open();
+    void logTfcKeys(std::string_view header) const;
+    void logVariables() const;
+    void logRightsSummary() const;
 
     bool m_isInit = false;
+    bool m_IBA = true;
+    std::optional<std::string> m_advertiserId;
+    std::optional<std::string> m_trackingId = std::string();
+    bool m_startAppStarted = false;
+    std::unique_ptr<PlatformPrivacy> m_platform;
 };
 
 } // namespace brimlo

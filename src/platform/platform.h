@@ -1,6 +1,8 @@
 // Everything that the runtime needs of the machine it runs on, gathered for one run.
 #pragma once
 
+#include "platform/phone_services.h"
+
 #include <cstdint>
 
 namespace brimlo {
@@ -20,6 +22,7 @@ struct Platform {
     Audio& audio;
     Http& http;
     Device& device;
+    PhoneServices phone;
     std::uint32_t seed = 0;
 };
 

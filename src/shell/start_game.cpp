@@ -2,6 +2,7 @@
 
 #include "ads/rate_us_btn.h"
 #include "localization/language_picker_host.h"
+#include "privacy/privacy_clips.h"
 #include "runtime/runtime.h"
 #include "runtime/timeline/library.h"
 #include "shell/game_main.h"
@@ -44,6 +45,7 @@ void bindClipClasses(Library& library) {
     bindFoamPieces();
     bindWashingProps();
     bindBicyclePump();
+    bindPrivacyClips(library);
 }
 
 } // namespace

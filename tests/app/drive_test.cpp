@@ -27,7 +27,8 @@ void reachTitle(Drive& drive) {
 
 TEST(Drive, DescribesAndFindsObjects) {
     Drive drive;
-    drive.send("tick 1");
+    // The start gate opens, showing the bar, once the consent site has failed to answer.
+    drive.send("tick 3");
     Json bar = drive.get("root.bar_content");
     for (const char* field : {"path", "name", "class", "frame", "frames", "shown", "alpha", "x", "y",
                               "origin", "bounds", "children", "point"})

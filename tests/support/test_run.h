@@ -18,8 +18,9 @@ struct TestRun : TestData, HeadlessHost {
     explicit TestRun(const std::filesystem::path& assets = assetsFolder())
         : HeadlessHost(dataDir.path(), {.language = "en"}), runtime(platform(), assets) {}
     /// A run on a data folder that outlasts it, so that a later run finds what this one stored.
-    TestRun(const std::filesystem::path& assets, const std::filesystem::path& dataFolder)
-        : HeadlessHost(dataFolder, {.language = "en"}), runtime(platform(), assets) {}
+    TestRun(const std::filesystem::path& assets, const std::filesystem::path& dataFolder,
+            const DeviceOptions& device = {.language = "en"})
+        : HeadlessHost(dataFolder, device), runtime(platform(), assets) {}
 
     void tick(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {
