@@ -72,6 +72,10 @@ void Process::writeLine(const std::string& line) const {
     send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
+void Process::signal(int number) const {
+    kill(m_id, number);
+}
+
 std::optional<std::string> Process::readLine() const {
     std::string line;
     for (char byte = 0; read(m_socket, &byte, 1) == 1; line += byte) {

@@ -25,6 +25,8 @@ public:
     ~Process();
 
     void writeLine(const std::string& line) const;
+    /// As a user or a script would send it, such as SIGTERM.
+    void signal(int number) const;
     /// Nothing at the end of the output.
     std::optional<std::string> readLine() const;
     /// Closes the input and waits for the end.

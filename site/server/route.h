@@ -1,0 +1,28 @@
+// A route of the site: a path and the function that answers it. Each service of the site brings a
+// table of these, and the server registers every table it is given.
+#pragma once
+
+#include "request_log.h"
+#include "site_content.h"
+
+#include <httplib.h>
+
+#include <string>
+
+namespace brimlo::site {
+
+/// What every route may use.
+struct SiteContext {
+    const SiteContent& content;
+    RequestLog& log;
+    std::string address; ///< the base address, "http://127.0.0.1:PORT/"
+};
+
+using RouteHandler = void (*)(const SiteContext&, const httplib::Request&, httplib::Response&);
+
+struct Route {
+    const char* path; ///< matched as it stands, without its query
+    RouteHandler handler;
+};
+
+} // namespace brimlo::site
