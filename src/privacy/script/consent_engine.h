@@ -26,9 +26,11 @@ extern const std::string_view BUILT_IN_SCRIPT;
 
 class ConsentEngine {
 public:
-    /// Deepest nesting of lists, blocks and popups opened from commands, and most commands in one run.
+    /// Deepest nesting of lists, blocks and popups opened from commands, and most work in one run: the
+    /// commands run, the elements made and the parameters set. A run at the limit stays within a few
+    /// frames even with real elements, which cost far more to make than a command costs to run.
     static constexpr int MAX_DEPTH = 64;
-    static constexpr long MAX_WORK = 200000;
+    static constexpr long MAX_WORK = 20000;
 
     explicit ConsentEngine(EngineHost& host);
     ~ConsentEngine();
