@@ -284,7 +284,6 @@ void ConsentEngine::gotoPopup(std::string_view target) {
     } else if (target == "privacy") {
         m_host.showPolicy();
     } else {
-        const Nesting nesting(*this);
         if (!makePopup(target))
             throw ScriptFailure("no popup " + std::string(target));
     }
@@ -293,8 +292,8 @@ void ConsentEngine::gotoPopup(std::string_view target) {
 bool ConsentEngine::makePopup(std::string_view name) {
     if (!m_parsed)
         return false;
-    if (m_depth == 0)
-        m_work = 0; // opened from outside any run: the building is a run of its own
+    // Building is part of the run that opened the popup, or a run of its own, with its elements' onStart.
+    const Nesting nesting(*this);
 
     m_host.raisePopup();
     m_framePass = true;

@@ -58,7 +58,8 @@ public:
     void runPress(std::string_view list);
     /// The goto command: "game", "privacy" or a popup's name. Throws for a popup the table lacks.
     void gotoPopup(std::string_view target);
-    /// Opens a popup by name (no failure for a missing one: it stays empty, with a debug line).
+    /// Opens a popup by name (no failure for a missing one: it stays empty, with a debug line). Throws
+    /// only when opened from a command nested too deep.
     bool makePopup(std::string_view name);
     /// Once a frame: the onEf lists of the registered elements, while the pass runs.
     void tick();
