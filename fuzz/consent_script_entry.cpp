@@ -12,7 +12,9 @@ using consent::ConsentEngine;
 using consent::ScriptFailure;
 
 /// Enough for a popup to be opened, its elements pressed and a few frames to pass, several times over.
-constexpr std::size_t MAX_ACTIONS = 256;
+constexpr std::size_t MAX_ACTIONS = 128;
+/// Each parse may be a whole run at the engine's work limit; the game parses once a start.
+constexpr int MAX_PARSES = 3;
 /// The low bits of an action byte choose the action, the others choose what it acts on.
 constexpr unsigned ACTION_BITS = 3;
 constexpr unsigned ACTION_MASK = (1U << ACTION_BITS) - 1;
@@ -24,7 +26,8 @@ auto& pick(List& list, unsigned choice) {
     return list[choice % list.size()];
 }
 
-void act(ConsentEngine& engine, consent::fake::FakeHost& host, std::string_view script, std::uint8_t byte) {
+void act(ConsentEngine& engine, consent::fake::FakeHost& host, std::string_view script, std::uint8_t byte,
+         int& parses) {
     const unsigned choice = byte >> ACTION_BITS;
     const std::vector<std::string> popups = engine.popupNames();
     switch (static_cast<Action>(byte & ACTION_MASK)) {
@@ -53,7 +56,8 @@ void act(ConsentEngine& engine, consent::fake::FakeHost& host, std::string_view 
         engine.setVal("int_agree", choice % 2 == 0 ? consent::Value{} : consent::Value{1.0});
         break;
     case ParseAgain:
-        engine.parse(script);
+        if (++parses < MAX_PARSES)
+            engine.parse(script);
         break;
     }
 }
@@ -71,8 +75,9 @@ void runConsentScript(const std::uint8_t* data, std::size_t size) {
     consent::fake::FakeHost host(false);
     ConsentEngine engine(host);
     engine.parse(script);
+    int parses = 1;
     for (const char byte : actions)
-        act(engine, host, script, static_cast<std::uint8_t>(byte));
+        act(engine, host, script, static_cast<std::uint8_t>(byte), parses);
     engine.tick();
 }
 
