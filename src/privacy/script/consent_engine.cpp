@@ -284,7 +284,6 @@ void ConsentEngine::gotoPopup(std::string_view target) {
     } else if (target == "privacy") {
         m_host.showPolicy();
     } else {
-        const Nesting nesting(*this);
         if (!makePopup(target))
             throw ScriptFailure("no popup " + std::string(target));
     }
@@ -293,6 +292,9 @@ void ConsentEngine::gotoPopup(std::string_view target) {
 bool ConsentEngine::makePopup(std::string_view name) {
     if (!m_parsed)
         return false;
+    // Building is part of the run that opened the popup, or a run of its own, with its elements' onStart.
+    const Nesting nesting(*this);
+
     m_host.raisePopup();
     m_framePass = true;
     removeCurrentPopup();
@@ -306,7 +308,7 @@ bool ConsentEngine::makePopup(std::string_view name) {
     for (const ScriptEntry& entry : objects(popup->second)) {
         // A goto in an element's onStart has replaced this popup: the rest of it is not built over the
         // new one.
-        if (m_popupGeneration != generation)
+        if (m_popupGeneration != generation || m_work > MAX_WORK)
             break;
         makeElement(entry.name, entry.text, generation);
     }
@@ -324,8 +326,9 @@ void ConsentEngine::makeElement(const std::string& name, std::string_view body, 
     std::erase_if(m_registry, [&](const auto& entry) { return entry.first == name; });
     m_registry.emplace_back(name, made);
     m_made.push_back(made);
+    ++m_work;
     for (const ScriptEntry& setting : settings) {
-        if (m_popupGeneration != popup)
+        if (m_popupGeneration != popup || ++m_work > MAX_WORK)
             return;
         bool done = false;
         try {

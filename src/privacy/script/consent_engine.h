@@ -26,9 +26,11 @@ extern const std::string_view BUILT_IN_SCRIPT;
 
 class ConsentEngine {
 public:
-    /// Deepest nesting of lists, blocks and popups opened from commands, and most commands in one run.
+    /// Deepest nesting of lists, blocks and popups opened from commands, and most work in one run: the
+    /// commands run, the elements made and the parameters set. A run at the limit stays within a few
+    /// frames even with real elements, which cost far more to make than a command costs to run.
     static constexpr int MAX_DEPTH = 64;
-    static constexpr long MAX_WORK = 200000;
+    static constexpr long MAX_WORK = 20000;
 
     explicit ConsentEngine(EngineHost& host);
     ~ConsentEngine();
@@ -56,7 +58,8 @@ public:
     void runPress(std::string_view list);
     /// The goto command: "game", "privacy" or a popup's name. Throws for a popup the table lacks.
     void gotoPopup(std::string_view target);
-    /// Opens a popup by name (no failure for a missing one: it stays empty, with a debug line).
+    /// Opens a popup by name (no failure for a missing one: it stays empty, with a debug line). Throws
+    /// only when opened from a command nested too deep.
     bool makePopup(std::string_view name);
     /// Once a frame: the onEf lists of the registered elements, while the pass runs.
     void tick();
