@@ -139,8 +139,9 @@ TEST_F(Elements, ALinkShowsAsItsLabelWithItsOptionsAndAPressAreaThatRunsItsComma
     auto& text = place<ZenText>({100, 100});
     text.field().setSize(600, 60);
     text.setProperty("textSize", Value(20.0));
-    text.setProperty("text", Value(std::string(
-                                 "Read <a color=0xFF9715 underline=1 textSize=30 onPress=[goto=privacy;]>this</a> now")));
+    text.setProperty(
+        "text", Value(std::string(
+                    "Read <a color=0xFF9715 underline=1 textSize=30 onPress=[goto=privacy;]>this</a> now")));
     const TextField& field = text.field();
     EXPECT_EQ(field.text(), "Read this now");
     EXPECT_EQ(field.format(5).size, 30);
@@ -165,7 +166,8 @@ TEST_F(Elements, ALinkShowsAsItsLabelWithItsOptionsAndAPressAreaThatRunsItsComma
 
 TEST_F(Elements, TheFactoryKnowsTheNineKindsAndThePopupEmptiesItself) {
     auto popup = std::make_shared<ZenPopup>();
-    for (std::string_view kind : {"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9", "agebtns20"}) {
+    for (std::string_view kind :
+         {"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9", "agebtns20"}) {
         auto element = makeZenElement(kind);
         ASSERT_NE(element, nullptr) << kind;
         popup->addChild(element);
