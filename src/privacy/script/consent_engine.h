@@ -6,6 +6,7 @@
 #include "privacy/script/variable_table.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,13 +31,18 @@ public:
     static constexpr long MAX_WORK = 200000;
 
     explicit ConsentEngine(EngineHost& host);
+    ~ConsentEngine();
+    ConsentEngine(const ConsentEngine&) = delete;
+    ConsentEngine& operator=(const ConsentEngine&) = delete;
 
     /// The engine that elements run their lists on: the one made last, while it lives.
     static ConsentEngine* current();
 
     VariableTable& variables() { return m_variables; }
     std::optional<Value> getVal(const std::string& name) const { return m_variables.getVal(name); }
-    void setVal(const std::string& name, const std::optional<Value>& value) { m_variables.setVal(name, value); }
+    void setVal(const std::string& name, const std::optional<Value>& value) {
+        m_variables.setVal(name, value);
+    }
 
     /// The script kept for re-running: the built-in one until a parse or the store replaces it.
     const std::string& defaultSettingsData() const { return m_defaultSettingsData; }
@@ -63,11 +69,29 @@ public:
     std::vector<std::string> popupNames() const;
 
 private:
+    class Nesting;
+
+    void runList(std::string_view list);
+    void runCommand(std::string_view command);
+    void runPlainCommand(std::string_view command);
+    bool holds(std::string_view condition);
+    std::optional<Value> resolve(std::string_view word);
+    void assign(std::string_view target, const std::optional<Value>& value);
+    void runHead(std::string_view head);
+    void makeElement(const std::string& name, std::string_view body, unsigned long popup);
+    void removeCurrentPopup();
+    void toGame();
+    void trace(const std::string& line) { m_host.trace(line); }
+
     EngineHost& m_host;
     VariableTable m_variables;
     std::string m_defaultSettingsData;
     std::vector<std::pair<std::string, std::string>> m_popups;
     std::vector<std::pair<std::string, std::shared_ptr<PopupElement>>> m_registry;
+    /// Every element of the popup on show, those whose names were taken by a later twin included.
+    std::vector<std::shared_ptr<PopupElement>> m_made;
+    /// Counts the popups built and removed, so that a build or a frame pass notices being overtaken.
+    unsigned long m_popupGeneration = 0;
     bool m_parsed = false;
     bool m_framePass = false;
     int m_depth = 0;
