@@ -2,6 +2,7 @@
 #include "privacy/privacy_policy.h"
 
 #include "privacy/elements/gm.h"
+#include "privacy/policy_text.h"
 #include "privacy/privacy_bottom_bar.h"
 #include "runtime/core/json.h"
 #include "runtime/display/shape.h"
@@ -16,15 +17,6 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
-
-// The page's clean-up belongs to the script engine's side; until its header is there it is declared here.
-#if __has_include("privacy/policy_text.h")
-#include "privacy/policy_text.h"
-#else
-namespace brimlo {
-std::string preparePolicyText(std::string text);
-}
-#endif
 
 #include <cmath>
 #include <cstdlib>

@@ -76,7 +76,8 @@ TEST_F(AgeGates, TheListMarksEighteenAndClearsTheWholeEntry) {
 TEST_F(AgeGates, TheScrollerProposesTheAdultYearAndStepsOnceThenEveryEightFrames) {
     auto& scroller = place<ZenScroll>();
     const int proposed = year() - 18;
-    EXPECT_EQ(shown(scroller, "txt"), std::to_string(proposed) + "\n---\n" + std::to_string(proposed + 1) + "\n");
+    EXPECT_EQ(shown(scroller, "txt"),
+              std::to_string(proposed) + "\n---\n" + std::to_string(proposed + 1) + "\n");
     EXPECT_EQ(scroller.property("userAge"), Value(std::int32_t(18)));
     EXPECT_FALSE(scroller.yearMoved);
 

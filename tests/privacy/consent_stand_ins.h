@@ -1,28 +1,47 @@
-// What the popup and viewer tests put in place of the consent engine and the consent side of the facade.
-// Every definition is weak, so that the real ones take over wherever they are linked.
+// What the popup and viewer tests put in place of the consent side of the facade, and a consent engine
+// on a host that draws nothing. The facade's definitions are weak, so the real ones take over once linked.
 #pragma once
 
 #include "privacy/script/consent_engine.h"
 #include "runtime/timeline/movie_clip.h"
 
-#include <string>
-#include <vector>
-
 namespace brimlo::testing_privacy {
 
-/// The lists that the stand-in engine was asked to run: onStart lists as they are, presses after "press:".
-std::vector<std::string>& ranLists();
 /// The menu buttons that the stand-in facade hands out; null until a test sets them.
 std::shared_ptr<MovieClip>& privacyButton();
 std::shared_ptr<MovieClip>& consentButton();
 
-/// An engine whose host does nothing; it is the current one while it lives.
-struct StandInEngine {
-    StandInEngine();
-    ~StandInEngine();
+/// Counts what the engine asks of the screen.
+class QuietHost : public consent::EngineHost {
+public:
+    int policyShown = 0;
 
-    std::unique_ptr<consent::EngineHost> host;
-    std::unique_ptr<consent::ConsentEngine> engine;
+    consent::ScriptObject& engineObject() override { return m_none; }
+    consent::ScriptObject& container() override { return m_none; }
+    std::shared_ptr<consent::PopupElement> makeElement(std::string_view) override { return nullptr; }
+    void clearContainer() override {}
+    void raisePopup() override {}
+    void removeCover() override {}
+    void stretchContainer() override {}
+    void showPolicy() override { ++policyShown; }
+    void formsClosed() override {}
+    void setConsentButtonScale(double) override {}
+    void saveTable(const consent::VariableTable&) override {}
+    void saveScript(std::string_view) override {}
+    void trace(std::string_view) override {}
+
+private:
+    struct Nothing : consent::ScriptObject {
+        ScriptObject* member(std::string_view) override { return nullptr; }
+        std::optional<consent::Value> property(std::string_view) override { return std::nullopt; }
+        bool setProperty(std::string_view, const consent::Value&) override { return false; }
+    } m_none;
+};
+
+/// The current engine while it lives, so that elements run their lists on it.
+struct StandInEngine {
+    QuietHost host;
+    consent::ConsentEngine engine{host};
 };
 
 } // namespace brimlo::testing_privacy

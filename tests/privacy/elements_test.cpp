@@ -37,15 +37,19 @@ TEST_F(Elements, PressOnAChildSetsClickedAndRunsTheLatestPressList) {
     button.clicked = false;
     run.tap({150, 130});
     EXPECT_FALSE(button.clicked);
-    EXPECT_THAT(testing_privacy::ranLists(), ElementsAre("press:int_b=2;"));
+    EXPECT_EQ(engine.engine.getVal("int_b"), Value(std::int32_t(2)));
+    EXPECT_FALSE(engine.engine.getVal("int_a").has_value() &&
+                 !consent::isNull(*engine.engine.getVal("int_a")));
 }
 
 TEST_F(Elements, StartListsRunAtOnceAndAFailureReachesTheEngine) {
     auto& element = place<ZenEf>();
     element.setProperty("onStart", Value(std::string("int_a=1;")));
-    element.setProperty("onStart", Value(std::string("int_b=1;")));
-    EXPECT_THROW(element.setProperty("onStart", Value(std::string("fail=1;"))), consent::ScriptFailure);
-    EXPECT_THAT(testing_privacy::ranLists(), ElementsAre("int_a=1;", "int_b=1;"));
+    element.setProperty("onStart", Value(std::string("int_b=int_a;"))); // sees the first list's work
+    EXPECT_EQ(engine.engine.getVal("int_b"), Value(std::int32_t(1)));
+    EXPECT_THROW(element.setProperty("onStart", Value(std::string("goto=nowhere; int_c=1;"))),
+                 consent::ScriptFailure);
+    EXPECT_TRUE(consent::isNull(engine.engine.getVal("int_c").value_or(consent::Value())));
 }
 
 TEST_F(Elements, ScriptsReachOnlyListedPropertiesAndBoundedSizes) {
@@ -139,8 +143,9 @@ TEST_F(Elements, ALinkShowsAsItsLabelWithItsOptionsAndAPressAreaThatRunsItsComma
     auto& text = place<ZenText>({100, 100});
     text.field().setSize(600, 60);
     text.setProperty("textSize", Value(20.0));
-    text.setProperty("text", Value(std::string(
-                                 "Read <a color=0xFF9715 underline=1 textSize=30 onPress=[goto=privacy;]>this</a> now")));
+    text.setProperty(
+        "text", Value(std::string(
+                    "Read <a color=0xFF9715 underline=1 textSize=30 onPress=[goto=privacy;]>this</a> now")));
     const TextField& field = text.field();
     EXPECT_EQ(field.text(), "Read this now");
     EXPECT_EQ(field.format(5).size, 30);
@@ -154,7 +159,7 @@ TEST_F(Elements, ALinkShowsAsItsLabelWithItsOptionsAndAPressAreaThatRunsItsComma
     EXPECT_NEAR(area.right(), 100 + field.characterBox(9)->x, 0.01);
 
     run.tap(area.centre());
-    EXPECT_THAT(testing_privacy::ranLists(), ElementsAre("press:goto=privacy;"));
+    EXPECT_EQ(engine.host.policyShown, 1);
     EXPECT_TRUE(text.clicked);
 
     text.setProperty("textSize", Value(24.0)); // the base size after the text reaches the link too
@@ -165,7 +170,8 @@ TEST_F(Elements, ALinkShowsAsItsLabelWithItsOptionsAndAPressAreaThatRunsItsComma
 
 TEST_F(Elements, TheFactoryKnowsTheNineKindsAndThePopupEmptiesItself) {
     auto popup = std::make_shared<ZenPopup>();
-    for (std::string_view kind : {"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9", "agebtns20"}) {
+    for (std::string_view kind :
+         {"ctrl", "pic", "vec", "txt", "btn", "scroll", "prtask", "agebtns9", "agebtns20"}) {
         auto element = makeZenElement(kind);
         ASSERT_NE(element, nullptr) << kind;
         popup->addChild(element);
