@@ -240,15 +240,10 @@ TEST_F(Bar, AnOkayTallerThanTheBarShrinksToItKeepingItsProportions) {
 }
 
 struct Settings : PrivacyRun, testing::Test {
-    Settings() {
-        testing_privacy::privacyButton() = std::make_shared<MovieClip>();
-        testing_privacy::consentButton() = std::make_shared<MovieClip>();
-        testing_privacy::consentButton()->setScaleX(0);
-    }
-    ~Settings() override {
-        testing_privacy::privacyButton().reset();
-        testing_privacy::consentButton().reset();
-    }
+    // Without a site the built-in script runs, which hides the consent button.
+    Settings() { PrivacyPolicy::INS().init(stage(), Stage::WIDTH, Stage::HEIGHT); }
+    static MovieClip& privacyButton() { return *PrivacyPolicy::INS().btnMainPrivacy(); }
+    static MovieClip& consentButton() { return *PrivacyPolicy::INS().btnMainConsent(); }
     /// A holder at `at` on a two-frame screen, and the control in it.
     BtnConfig& control(Point at) {
         auto& screen = stage().addChild(std::make_shared<MovieClip>());
@@ -274,7 +269,7 @@ TEST_F(Settings, TheQuarterChoosesTheMenuFrames) {
         EXPECT_EQ(made.orientation(), test.quarter) << test.at.x << "," << test.at.y;
         EXPECT_EQ(menuFrame(made), 2 * test.quarter - 1);
     }
-    testing_privacy::consentButton()->setScaleX(1);
+    consentButton().setScaleX(1);
     EXPECT_EQ(menuFrame(control({1000, 100})), 4);
 }
 
@@ -311,11 +306,10 @@ TEST_F(Settings, TheGearTogglesTheMenuWhichStartsClosed) {
 
 TEST_F(Settings, ALaterControlTakesTheButtonsAndAFrameChangeRemovesIt) {
     const BtnConfig& first = control({100, 100});
-    EXPECT_EQ(first.child<Sprite>("menu.btnPrv").children().front().get(),
-              testing_privacy::privacyButton().get());
+    EXPECT_EQ(first.child<Sprite>("menu.btnPrv").children().front().get(), &privacyButton());
     const BtnConfig& second = control({100, 100});
     EXPECT_EQ(first.child<Sprite>("menu.btnPrv").numChildren(), 0);
-    EXPECT_EQ(testing_privacy::privacyButton()->parent(), second.find("menu.btnPrv"));
+    EXPECT_EQ(privacyButton().parent(), second.find("menu.btnPrv"));
 
     auto* screen = dynamic_cast<MovieClip*>(second.parent()->parent());
     auto holder = share(*second.parent());

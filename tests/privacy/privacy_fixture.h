@@ -1,17 +1,13 @@
-// A run on placeholder clips of the consent and privacy screens, with a stand-in consent engine.
+// A run on the clips of the consent and privacy screens, with a consent engine that draws nothing.
 #pragma once
 
-#include "privacy/consent_stand_ins.h"
 #include "privacy/privacy_clips.h"
+#include "privacy/quiet_engine.h"
 #include "runtime/display/stage.h"
 #include "runtime/timeline/library.h"
 #include "support/test_run.h"
 
 namespace brimlo {
-
-inline std::filesystem::path privacyArt() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixture";
-}
 
 struct PrivacyRun : TestData {
     PrivacyRun() { bindPrivacyClips(run.runtime.library()); }
@@ -26,7 +22,7 @@ struct PrivacyRun : TestData {
         return stage().addChild(element);
     }
 
-    TestRun run{privacyArt(), dataDir.path()};
+    TestRun run{assetsFolder(), dataDir.path()};
     testing_privacy::StandInEngine engine;
 };
 

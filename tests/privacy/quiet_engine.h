@@ -1,15 +1,10 @@
-// What the popup and viewer tests put in place of the consent side of the facade, and a consent engine
-// on a host that draws nothing. The facade's definitions are weak, so the real ones take over once linked.
+// A consent engine on a host that draws nothing, for elements tested on their own.
 #pragma once
 
 #include "privacy/script/consent_engine.h"
 #include "runtime/timeline/movie_clip.h"
 
 namespace brimlo::testing_privacy {
-
-/// The menu buttons that the stand-in facade hands out; null until a test sets them.
-std::shared_ptr<MovieClip>& privacyButton();
-std::shared_ptr<MovieClip>& consentButton();
 
 /// Counts what the engine asks of the screen.
 class QuietHost : public consent::EngineHost {
