@@ -1,7 +1,11 @@
 // The viewer side of the privacy facade: the policy page, its cache, scrolling, and the notice bar.
 #include "privacy/privacy_policy.h"
 
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "privacy/elements/gm.h"
+#include "privacy/platform_privacy.h"
 #include "privacy/policy_text.h"
 #include "privacy/privacy_bottom_bar.h"
 #include "runtime/core/json.h"
@@ -13,10 +17,6 @@
 #include "runtime/text/unicode.h"
 #include "runtime/timeline/library.h"
 #include "webgame/services/length_prefixed_text.h"
-
-#include "platform/device.h"
-#include "platform/files.h"
-#include "platform/log.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,9 +52,8 @@ std::string cacheFile(std::string_view name) {
 }
 
 /// The application id and the OS code that the consent site is told.
-UrlParameters platformCodes() {
-    const DeviceFacts& facts = runtime().platform().device.facts();
-    return {{"application_id", facts.appId.empty() ? "none" : facts.appId}, {"os", facts.osCode()}};
+UrlParameters platformCodes(const PlatformPrivacy& platform) {
+    return {{"application_id", platform.applicationID()}, {"os", platform.platformOS()}};
 }
 
 bool answerSaysYes(const Json& answer) {
@@ -97,14 +96,14 @@ void PrivacyPolicy::onCreate() {
 void PrivacyPolicy::getTextFromHtml() {
     if (m_policyRequest)
         runtime().requests().cancel(*m_policyRequest);
-    m_policyRequest =
-        runtime().requests().get(this, TEXT_URL, platformCodes(), [this](const HttpResponse& answer) {
-            m_policyRequest.reset();
-            if (!answer.ok())
-                return trace("[errorPrivacyLoad]: " + answer.error);
-            disposeLoading();
-            updText(answer.body, true);
-        });
+    m_policyRequest = runtime().requests().get(this, TEXT_URL, platformCodes(*m_platform),
+                                               [this](const HttpResponse& answer) {
+                                                   m_policyRequest.reset();
+                                                   if (!answer.ok())
+                                                       return trace("[errorPrivacyLoad]: " + answer.error);
+                                                   disposeLoading();
+                                                   updText(answer.body, true);
+                                               });
 }
 
 void PrivacyPolicy::efLoadingTextFromServer() {
