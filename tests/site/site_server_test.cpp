@@ -1,5 +1,6 @@
 // The local site as the game and ./run meet it: a real process on a free port, asked over real HTTP.
 #include "support/process.h"
+#include "support/running_site.h"
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
 
@@ -22,47 +23,9 @@ constexpr std::size_t SHORTEST_POLICY = 3000; // characters; the viewer takes no
 constexpr std::size_t LONGEST_POLICY = 65535; // bytes of UTF-8; the viewer's cache holds no more
 constexpr const char* SCRIPT_QUERY = "?&application_id=none&os=Lin";
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
 std::size_t utf8Characters(const std::string& text) {
     return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
-
-/// brimlo-site on a free port, serving the shipped content unless given another folder.
-class RunningSite {
-public:
-    explicit RunningSite(std::vector<std::string> arguments = {})
-        : m_process("brimlo-site", withLog(std::move(arguments))) {
-        const auto line = m_process.readLine();
-        std::smatch match;
-        if (line && std::regex_match(*line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)/)")))
-            m_port = std::stoi(match[1]);
-    }
-
-    int port() const { return m_port; }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-    std::string log() const { return readFile(m_folder.path() / "site.log"); }
-    Process& process() { return m_process; }
-
-    httplib::Result get(const std::string& target) const {
-        httplib::Client client("127.0.0.1", m_port);
-        return client.Get(target);
-    }
-
-private:
-    std::vector<std::string> withLog(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.end(), {"--port", "0", "--log", (m_folder.path() / "site.log").string()});
-        return arguments;
-    }
-
-    TempDir m_folder;
-    Process m_process;
-    int m_port = 0;
-};
 
 TEST(SiteServer, PrintsItsAddressAndAnswersTheGamesScriptRequestWithTheShippedScript) {
     const RunningSite site;
