@@ -7,10 +7,10 @@
 #include "runtime/services/requests.h"
 #include "runtime/services/stores.h"
 #include "shell/game_main.h"
-#include "webgame/game_root.h"
 #include "shell/start_game.h"
 #include "support/consent_site.h"
 #include "support/test_run.h"
+#include "webgame/game_root.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +33,8 @@ constexpr std::string_view ONE_BUTTON_SCRIPT =
 
 struct StartGateTest : testing::Test {
     void start(DeviceKind kind = DeviceKind::Desktop, bool withSite = true) {
-        run = std::make_unique<TestRun>(assetsFolder(), data->path(), DeviceOptions{.kind = kind, .language = "en"});
+        run = std::make_unique<TestRun>(assetsFolder(), data->path(),
+                                        DeviceOptions{.kind = kind, .language = "en"});
         if (withSite)
             run->runtime.requests().setSite(site.url());
         beforeStart();
@@ -64,10 +65,14 @@ struct StartGateTest : testing::Test {
 
     BootUp& gate() { return BootUp::instance(); }
     bool traced(std::string_view line) const {
-        return std::ranges::any_of(run->log.traces, [line](const std::string& trace) { return trace.find(line) != std::string::npos; });
+        return std::ranges::any_of(run->log.traces, [line](const std::string& trace) {
+            return trace.find(line) != std::string::npos;
+        });
     }
     int tracedCount(std::string_view line) const {
-        return int(std::ranges::count_if(run->log.traces, [line](const std::string& trace) { return trace.find(line) != std::string::npos; }));
+        return int(std::ranges::count_if(run->log.traces, [line](const std::string& trace) {
+            return trace.find(line) != std::string::npos;
+        }));
     }
     ZenPopup& popup() { return CtrlEU::INS()->curPopUp(); }
     void tapTopElement() {
@@ -130,7 +135,8 @@ TEST_F(StartGateTest, WithoutASiteTheGameOpensWithEveryChildRule) {
 }
 
 TEST_F(StartGateTest, ALateOrEmptyAnswerLeavesTheBuiltInScriptToTheTimeOut) {
-    for (const auto& [script, delay] : {std::pair{std::string(ONE_BUTTON_SCRIPT), 1500ms}, std::pair{std::string(), 0ms}}) {
+    for (const auto& [script, delay] :
+         {std::pair{std::string(ONE_BUTTON_SCRIPT), 1500ms}, std::pair{std::string(), 0ms}}) {
         SCOPED_TRACE(script.empty() ? "empty answer" : "late answer");
         site.answer(script, 200, delay);
         start();
@@ -152,8 +158,10 @@ TEST_F(StartGateTest, ALateOrEmptyAnswerLeavesTheBuiltInScriptToTheTimeOut) {
 }
 
 TEST_F(StartGateTest, AnAgreementStoredAsOneRerunsTheKeptScriptAndAsksNothing) {
-    storeConsent(Json::array({Json::array({"int_agree", {{"int", 1}}}), Json::array({"int_btn_consent", {{"int", 1}}})}),
-                 "onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=1; ', popup_group:{ p:{ ctrl_a:{ } } }");
+    storeConsent(Json::array({Json::array({"int_agree", {{"int", 1}}}),
+                              Json::array({"int_btn_consent", {{"int", 1}}})}),
+                 "onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=1; ', popup_group:{ p:{ "
+                 "ctrl_a:{ } } }");
     site.answer(std::string(ONE_BUTTON_SCRIPT));
     start();
     tickWithAnswers(2);
@@ -177,8 +185,9 @@ TEST_F(StartGateTest, AnAgreementStoredAsZeroGoesOnAtOnceAndTheArrivingScriptOnl
     EXPECT_EQ(tracedCount(" +++[CONSENT_ACQUIRE]:!!!!"), 1);
 }
 
-constexpr std::string_view GROWN_UP_IN_EU = "onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=1; "
-                                           "str_country=str_EU; int_fundingchoice=1; ";
+constexpr std::string_view GROWN_UP_IN_EU =
+    "onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=1; "
+    "str_country=str_EU; int_fundingchoice=1; ";
 
 struct PhoneGateTest : StartGateTest {
     void tapOn(std::string_view sheet, std::string_view button) {
