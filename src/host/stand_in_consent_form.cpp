@@ -67,13 +67,13 @@ void StandInConsentForm::loadForm(std::function<void(bool loaded)> done) {
 void StandInConsentForm::showForm(std::function<void()> dismissed) {
     ++formsShown;
     const StandInTexts texts{
-        .badge = "STAND-IN: no consent service of a real advertising SDK is linked into this build",
+        .badge = "STAND-IN: no real advertising SDK is linked into this build",
         .title = "Your choices about adverts",
         .body = "A phone would show its advertising SDK's consent form here. Accept writes every purpose as "
                 "granted into the shared defaults; Refuse writes every purpose as refused.",
         .accept = "Accept",
         .refuse = "Refuse"};
-    showStandInDialog(*this, "StandInConsentForm", std::string(INSTANCE), texts,
+    showStandInDialog(*this, "StandInConsentForm", std::string(INSTANCE), {0, 0}, texts,
                       [this, dismissed = std::move(dismissed)](bool accepted) {
                           answer(accepted);
                           dismissed();

@@ -16,10 +16,11 @@ void write(MovieClip& sheet, std::string_view field, const std::string& text) {
 
 } // namespace
 
-void showStandInDialog(const Owner& owner, std::string_view clipName, std::string instanceName,
+void showStandInDialog(const Owner& owner, std::string_view clipName, std::string instanceName, Point at,
                        const StandInTexts& texts, std::function<void(bool accepted)> answered) {
     Stage& stage = runtime().stage();
     auto& sheet = runtime().library().place(stage, clipName, std::move(instanceName));
+    sheet.setPosition(at);
     write(sheet, "badge", texts.badge);
     write(sheet, "title", texts.title);
     write(sheet, "body", texts.body);

@@ -2,6 +2,7 @@
 // buttons.
 #pragma once
 
+#include "runtime/core/geometry.h"
 #include "runtime/core/owner.h"
 
 #include <functional>
@@ -20,9 +21,9 @@ struct StandInTexts {
     std::string refuse;
 };
 
-/// Puts the clip on top of the stage under `instanceName`; the first press on either button takes it away
-/// and answers once.
-void showStandInDialog(const Owner& owner, std::string_view clipName, std::string instanceName,
+/// Puts the clip on top of the stage at `at`, under `instanceName`; the first press on either button takes
+/// it away and answers once.
+void showStandInDialog(const Owner& owner, std::string_view clipName, std::string instanceName, Point at,
                        const StandInTexts& texts, std::function<void(bool accepted)> answered);
 
 } // namespace brimlo

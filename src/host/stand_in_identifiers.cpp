@@ -1,6 +1,7 @@
 #include "host/stand_in_identifiers.h"
 
 #include "host/stand_in_dialog.h"
+#include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/time/scheduler.h"
 
@@ -29,19 +30,19 @@ TrackingStatus StandInIdentifiers::authorisationStatus() const {
 void StandInIdentifiers::requestAuthorisation(std::function<void(TrackingStatus)> answered) {
     ++promptsShown;
     const StandInTexts texts{.badge = "STAND-IN for the phone's own tracking prompt",
-                             .title = "Allow this game to track your activity?",
+                             .title = "Allow this game to track you?",
                              .body =
                                  "A phone would ask this itself. The answer is kept on this stand-in phone.",
                              .accept = "Allow",
                              .refuse = "Do not allow"};
-    showStandInDialog(*this, "StandInTrackingPrompt", std::string(INSTANCE), texts,
-                      [this, answered = std::move(answered)](bool accepted) {
-                          const TrackingStatus status =
-                              accepted ? TrackingStatus::Authorised : TrackingStatus::Denied;
-                          m_state.data()[STATUS] = int(status);
-                          m_state.save();
-                          answered(status);
-                      });
+    showStandInDialog(
+        *this, "StandInTrackingPrompt", std::string(INSTANCE), {Stage::WIDTH / 2.0, Stage::HEIGHT / 2.0},
+        texts, [this, answered = std::move(answered)](bool accepted) {
+            const TrackingStatus status = accepted ? TrackingStatus::Authorised : TrackingStatus::Denied;
+            m_state.data()[STATUS] = int(status);
+            m_state.save();
+            answered(status);
+        });
 }
 
 void StandInIdentifiers::fetchIdentifier(std::function<void(const Identifier&)> fetched) {
