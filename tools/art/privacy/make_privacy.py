@@ -501,7 +501,7 @@ def bar_layers():
             field("txt", -620, 0, 960, 100, 30, "#ffffff", "left"),
             {"name": "link", "x": -620, "y": 25, "alpha": 0,
              "clip": {"stops": "all", "layers": [{"rect": [0, 0, 220, 50], "color": "#ffffff"}]}},
-            {"name": "btnOk", "x": 500, "y": 50, "clip": {"stops": "all", "layers": [
+            {"name": "btnOk", "x": 470, "y": 50, "clip": {"stops": "all", "layers": [
                 {"picture": "bar-ok.svg"},
                 {"name": "txt", "x": -90, "y": -28, "clip": label}]}}]
 
