@@ -2,10 +2,12 @@
 // desktop they say that nothing is there.
 #pragma once
 
+#include "host/stand_in_advert_sdk.h"
 #include "host/stand_in_app_group.h"
 #include "host/stand_in_application.h"
 #include "host/stand_in_consent_form.h"
 #include "host/stand_in_identifiers.h"
+#include "host/stand_in_rater.h"
 #include "platform/device.h"
 
 namespace brimlo {
@@ -15,16 +17,20 @@ struct PhoneStandIns {
         : application(files, kind != DeviceKind::Desktop),
           consent(files, application, kind != DeviceKind::Desktop),
           identifiers(files, kind != DeviceKind::Desktop, kind == DeviceKind::Ios),
-          appGroup(files, kind != DeviceKind::Desktop) {}
+          appGroup(files, kind != DeviceKind::Desktop),
+          adverts(files, kind != DeviceKind::Desktop),
+          rater(files, kind != DeviceKind::Desktop) {}
     PhoneStandIns(const PhoneStandIns&) = delete;
     PhoneStandIns& operator=(const PhoneStandIns&) = delete;
 
-    PhoneServices services() { return {consent, identifiers, application, appGroup}; }
+    PhoneServices services() { return {consent, identifiers, application, appGroup, adverts, rater}; }
 
     StandInApplication application;
     StandInConsentForm consent;
     StandInIdentifiers identifiers;
     StandInAppGroup appGroup;
+    StandInAdvertSdk adverts;
+    StandInRater rater;
 };
 
 } // namespace brimlo

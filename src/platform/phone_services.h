@@ -2,6 +2,9 @@
 // advertising identifier, the application's shared defaults, and the app-group store.
 #pragma once
 
+#include "platform/advert_sdk.h"
+#include "platform/rater.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,6 +87,8 @@ struct PhoneServices {
     IdentifierService& identifiers;
     ApplicationService& application;
     AppGroupStore& appGroup;
+    AdvertSdk& adverts;
+    Rater& rater;
 };
 
 } // namespace brimlo
