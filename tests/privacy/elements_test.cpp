@@ -101,13 +101,13 @@ TEST_F(Elements, PicturesShareTheirBitmapAndKeepTheSizeGiven) {
     auto& picture = place<ZenPicture>();
     picture.setProperty("width", Value(200.0));
     picture.defPic("BmpBgDark");
-    EXPECT_DOUBLE_EQ(picture.pictureWidth(), 200);
+    EXPECT_DOUBLE_EQ(picture.drawingWidth(), 200);
     picture.defPic("BmpBgHoney");
-    EXPECT_DOUBLE_EQ(picture.pictureWidth(), 200);
-    EXPECT_DOUBLE_EQ(picture.pictureHeight(), 400);
+    EXPECT_DOUBLE_EQ(picture.drawingWidth(), 200);
+    EXPECT_DOUBLE_EQ(picture.drawingHeight(), 400);
     EXPECT_EQ(ZenPicBase::INS().getPic("BmpBgHoney"), ZenPicBase::INS().getPic("BmpBgHoney"));
     picture.defPic("BmpNothing");
-    EXPECT_EQ(picture.pictureWidth(), 0);
+    EXPECT_EQ(picture.drawingWidth(), 0);
 
     auto& vector = place<ZenVector>();
     vector.setProperty("height", Value(90.0));

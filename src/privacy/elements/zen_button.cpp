@@ -32,8 +32,8 @@ void ZenButton::setDefaultSetting() {
     txt->setText(DEFAULT_LABEL);
     txt->setTextSize(DFL_SIZE);
     TextField& field = txt->field();
-    field.setSize(LABEL_WIDTH_SHARE * bg->pictureWidth(), DFL_SIZE + adt);
-    txt->setPosition({(bg->pictureWidth() - field.width()) / 2, (bg->pictureHeight() - field.height()) / 2});
+    field.setSize(LABEL_WIDTH_SHARE * bg->drawingWidth(), DFL_SIZE + adt);
+    txt->setPosition({(bg->drawingWidth() - field.width()) / 2, (bg->drawingHeight() - field.height()) / 2});
     txt->setColor(0);
     txt->setAlign("center");
 }
@@ -42,7 +42,7 @@ void ZenButton::setTextSize(int size) {
     txt->setTextSize(size);
     TextField& field = txt->field();
     field.setHeight(size + adt);
-    txt->setY(LABEL_DROP + (bg->pictureHeight() - field.height() - adt) / 2);
+    txt->setY(LABEL_DROP + (bg->drawingHeight() - field.height() - adt) / 2);
 }
 
 void ZenButton::dispose() {

@@ -1,37 +1,23 @@
-// A popup element that shows one of the built-in pictures, at a size and tint that the script gives.
+// A popup element that shows one of the built-in bitmaps, shared with every other element showing it.
 #pragma once
 
-#include "privacy/elements/zen_ef.h"
-
-#include <optional>
+#include "privacy/elements/zen_drawing.h"
 
 namespace brimlo {
 
 class Bitmap;
 
-class ZenPicture : public ZenEf {
+class ZenPicture : public ZenDrawing {
 public:
     ZenPicture();
 
-    /// Nothing is shown for a name that is not built in.
-    void defPic(std::string_view name);
-    /// The size of the bitmap, kept for every picture chosen later.
-    void setPictureWidth(double width);
-    void setPictureHeight(double height);
-    double pictureWidth() const;
-    double pictureHeight() const;
     void dispose() override;
 
-protected:
-    std::optional<consent::Value> elementProperty(std::string_view name) override;
-    bool setElementProperty(std::string_view name, const consent::Value& value) override;
-
 private:
-    void applySize();
+    void choose(std::string_view name) override;
+    DisplayObject* drawing() const override;
 
     std::shared_ptr<Bitmap> bmp;
-    std::optional<double> _w;
-    std::optional<double> _h;
 };
 
 } // namespace brimlo
