@@ -1,9 +1,11 @@
 #include "shell/game_main.h"
 
 #include "ads/ad_mob.h"
+#include "ads/rate_box.h"
 #include "boot/boot_up.h"
 #include "crosspromotion/zen_tiq.h"
 #include "localization/localization_gametitle.h"
+#include "platform/device.h"
 #include "runtime/core/event_loop.h"
 #include "runtime/runtime.h"
 #include "runtime/services/mixer.h"
@@ -66,6 +68,10 @@ AdvertService* GameMain::adMob() {
     return m_adMob.get();
 }
 
+RatingPrompt* GameMain::rateBox() {
+    return m_rateBox.get();
+}
+
 MovieClip* GameMain::main() {
     return find<MovieClip>("main");
 }
@@ -104,8 +110,23 @@ void GameMain::makeServices() {
     variValue = false;
     if (m_adMob->isSupported()) {
         runtime().application().addListener(Event::NETWORK_CHANGE, {this, &GameMain::onNetworkChange});
-        countPlay = 0;
+        if (!m_rateBox) {
+            makeRateBox();
+            countPlay = 0;
+        }
     }
+}
+
+// A prompt whose rater is missing is not kept, so that no button offers a rating that cannot happen.
+void GameMain::makeRateBox() {
+    const bool android =
+        runtime().platform().device.facts().manufacturer.find("Android") != std::string::npos;
+    m_rateBox = android ? std::make_unique<RateBoxExample>()
+                        : std::make_unique<RateBoxExample>(RateBoxOptions{.appId = ""});
+    if (!android)
+        m_rateBox->enableInlineStoreView();
+    if (RateBoxExample::ins() != m_rateBox.get())
+        m_rateBox.reset();
 }
 
 void GameMain::listenToCrossPromotion() {

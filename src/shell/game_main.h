@@ -10,6 +10,7 @@ namespace brimlo {
 
 class AdMobAsV3;
 class LeaveUi;
+class RateBoxExample;
 class StepDriver;
 class Timer;
 
@@ -27,7 +28,7 @@ public:
     bool preloaderActive() const override { return m_preloaderActive; }
     void setPreloaderActive(bool busy) override { m_preloaderActive = busy; }
     AdvertService* adMob() override;
-    RatingPrompt* rateBox() override { return nullptr; }
+    RatingPrompt* rateBox() override;
     MovieClip* main() override;
     DisplayObject* btnMusic() override { return find("btnMusic"); }
 
@@ -46,6 +47,7 @@ private:
     void gameFrame();
 
     void makeServices();
+    void makeRateBox();
     void listenToCrossPromotion();
     void startPreloader();
     void onPreloaderTick();
@@ -63,6 +65,7 @@ private:
 
     std::unique_ptr<StepDriver> m_driver;
     std::unique_ptr<AdMobAsV3> m_adMob;
+    std::unique_ptr<RateBoxExample> m_rateBox;
     std::shared_ptr<LeaveUi> m_leaveui;
     std::shared_ptr<Timer> m_timerSoundLoad;
     std::shared_ptr<Timer> m_timerPreloader;

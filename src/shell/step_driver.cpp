@@ -117,12 +117,14 @@ void StepDriver::startRatingTimer() {
         return;
     auto timer = std::make_shared<Timer>(RATING_DELAY, 1);
     timer->addListener(Event::COMPLETE, {this, &StepDriver::onRatingTimer});
+    trace("STARTING TRACE");
     timer->start();
     m_myTimerRateUs = timer;
     m_ratingTimers.push_back(std::move(timer));
 }
 
 void StepDriver::onRatingTimer() {
+    trace("TIMES UP called");
     if (auto latest = m_myTimerRateUs.lock())
         latest->stop();
     AdvertService* adverts = m_root.adMob();

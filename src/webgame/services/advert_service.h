@@ -21,10 +21,12 @@ public:
                                     bool preload = false) = 0;
 };
 
-/// The rating prompt, made only where there are adverts.
-class RatingPrompt {
+/// The rating prompt, made only where there are adverts. It says on itself when the user chose to rate and
+/// when the store's in-app reviews for this version are used up.
+class RatingPrompt : public EventDispatcher {
 public:
-    virtual ~RatingPrompt() = default;
+    static constexpr std::string_view DID_RATE = "didRate";
+    static constexpr std::string_view REVIEW_LIMIT_REACHED = "reviewLimitReached";
 
     virtual bool isRatingControllerLimitReached() const = 0;
     virtual bool areRatingConditionsMet() const = 0;
