@@ -30,12 +30,11 @@ void RateUsBtn::onAddedToStage() {
     removeListener(Event::ADDED_TO_STAGE, {this, &RateUsBtn::onAddedToStage});
     listenToPrompt();
     hide();
+    // Without adverts there is no prompt either, and a button that does nothing would only puzzle a child.
     GameRoot* root = GameRoot::instance();
     AdvertService* adverts = root ? root->adMob() : nullptr;
-    if (!adverts || !adverts->isSupported()) {
-        setVisible(true);
+    if (!adverts || !adverts->isSupported())
         return;
-    }
     const RatingPrompt* rating = prompt();
     setVisible(rating && !rating->didRateCurrentVersion() && !rating->isRatingControllerLimitReached());
 }

@@ -44,7 +44,7 @@ TEST_F(RateUsBtnTest, OnArrivalItShowsOnlyWhereThereIsSomethingToRate) {
         bool shown;
     };
     const Case cases[] = {
-        {"no adverts, no prompt", false, false, false, false, true},
+        {"no adverts, no prompt", false, false, false, false, false},
         {"a fresh version", true, true, false, false, true},
         {"a rated version", true, true, true, false, false},
         {"the limit reached", true, true, false, true, false},
@@ -90,8 +90,8 @@ TEST_F(RateUsBtnTest, ItHidesAtOnceWhenTheUserRatesOrTheReviewsAreUsedUp) {
 TEST_F(RateUsBtnTest, ATapWithoutAPromptDoesNothing) {
     start();
     root->prompt = nullptr;
-    root->adverts.supported = false;
     RateUsBtn& button = placeButton();
+    button.setVisible(true);
     tapOn(button);
     EXPECT_EQ(rater.dialogs + rater.reviewRequests, 0);
 }

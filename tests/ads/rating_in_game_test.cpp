@@ -4,18 +4,15 @@
 
 namespace brimlo {
 
-// A desktop has no adverts, so the game makes no prompt: the home screen's button is there, as on any
-// device without adverts, and a tap on it asks nothing.
-TEST(RatingInGameTest, OnADesktopTheRateUsButtonShowsAndATapAsksNothing) {
+// A desktop has no adverts, so the game makes no prompt, and the home screen offers no button that would
+// do nothing.
+TEST(RatingInGameTest, OnADesktopThereIsNoPromptAndNoRateUsButton) {
     GameRun run;
     run.reachTitle();
     EXPECT_EQ(run.root().rateBox(), nullptr);
-    ASSERT_TRUE(run.main().child("rateus_btn").visible());
-    run.tapOn("root.main.rateus_btn");
-    run.tick();
-    EXPECT_TRUE(std::ranges::none_of(run.log.traces, [](const std::string& line) {
-        return line.starts_with("did rate version") || line.starts_with("[RateBox]");
-    }));
+    EXPECT_FALSE(run.main().child("rateus_btn").visible());
+    EXPECT_TRUE(std::ranges::none_of(run.log.traces,
+                                     [](const std::string& line) { return line.starts_with("[RateBox]"); }));
 }
 
 } // namespace brimlo
