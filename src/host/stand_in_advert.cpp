@@ -104,8 +104,14 @@ void StandInAdvert::watch() {
 }
 
 void StandInAdvert::showProgress() {
+    MovieClip* card = m_card ? m_card->clip() : nullptr;
+    if (!card) {
+        // Something took the card off the stage: the advert went with it.
+        runtime().scheduler().cancel(m_watching);
+        return;
+    }
     const double share = std::min(1.0, m_watched / m_sdk.rewardAfter);
-    m_card->clip()->child("reward.bar").setScaleX(share);
+    card->child("reward.bar").setScaleX(share);
     if (share < 1) {
         const int left = int(std::ceil((m_sdk.rewardAfter - m_watched).count() / SECOND));
         m_card->write("reward.txt", "Reward in " + std::to_string(left) + " s");

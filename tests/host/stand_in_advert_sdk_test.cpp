@@ -137,6 +137,13 @@ TEST_F(StandInAdvertSdkTest, ARewardedAdvertClosedEarlyGivesNoReward) {
     EXPECT_THAT(heard, ElementsAre("dismissed"));
 }
 
+TEST_F(StandInAdvertSdkTest, ARewardedCardTakenAwayByOthersEndsItsProgressQuietly) {
+    auto rewarded = shownAdvert(AdKind::RewardedVideo);
+    card()->removeFromParent();
+    seconds(6);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(StandInAdvertSdkTest, LoadsFailWithoutNetworkOrWhenToldAndStaySilentWhenTold) {
     struct Case {
         std::string_view name;

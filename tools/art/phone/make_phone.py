@@ -39,8 +39,8 @@ CLOSE_R = 30
 BANNER = (320, 50)
 BANNER_TAG = 50
 REVIEW = (-300, -130, 600, 260)
-RATER = (-310, -255, 620, 565)
-RATER_BUTTONS_Y = (60, 140, 220)
+RATER = (-310, -225, 620, 500)
+RATER_BUTTONS_Y = (25, 105, 185)
 
 
 def flat(view, body):
@@ -181,7 +181,7 @@ def rater_layers():
              {"picture": "rater-alert.svg"},
              field("badge", x + 30, y + 20, w - 60, 30, 20, SYSTEM_BADGE),
              field("title", x + 30, y + 54, w - 60, 60, 32, SYSTEM_TEXT),
-             field("body", x + 30, y + 124, w - 60, 170, 24, SYSTEM_BODY, wrap=True)]
+             field("body", x + 30, y + 124, w - 60, 100, 24, SYSTEM_BODY, wrap=True)]
             + buttons)
 
 
