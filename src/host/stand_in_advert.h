@@ -26,8 +26,8 @@ private:
     void showProgress();
     void close();
     /// Calls `event` with `arguments` where the game listens for it.
-    template <class Event, class... Arguments>
-    void send(const Event& event, Arguments&&... arguments) const {
+    template <class Callback, class... Arguments>
+    static void send(const Callback& event, Arguments&&... arguments) {
         if (event)
             event(std::forward<Arguments>(arguments)...);
     }

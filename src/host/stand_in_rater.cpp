@@ -17,6 +17,7 @@ constexpr std::string_view FIRST_LAUNCH_DAY = "firstLaunchDay";
 constexpr std::string_view REMIND_FROM_DAY = "remindFromDay";
 constexpr std::string_view RATED = "rated";
 constexpr std::string_view DECLINED = "declined";
+constexpr int NO_DAY = -1;
 /// The rater's answers come on the next frame, never inside the call.
 constexpr Milliseconds ANSWER_DELAY{0};
 constexpr std::string_view ANDROID_STORE_PAGE = "market://details?id=";
@@ -63,27 +64,36 @@ int StandInRater::today() const {
     return int(std::chrono::floor<std::chrono::days>(now).time_since_epoch().count());
 }
 
-int StandInRater::count(std::string_view key) const {
-    return m_state.data().value(key, 0);
+int StandInRater::number(std::string_view key, int otherwise) const {
+    // The file is the phone's, and a damaged one reads as if the value were not there.
+    const Json& data = m_state.data();
+    const auto found = data.find(key);
+    return found != data.end() && found->is_number_integer() ? found->get<int>() : otherwise;
+}
+
+bool StandInRater::flag(std::string_view key) const {
+    const Json& data = m_state.data();
+    const auto found = data.find(key);
+    return found != data.end() && found->is_boolean() && found->get<bool>();
 }
 
 int StandInRater::launches() const {
-    return count(LAUNCHES);
+    return number(LAUNCHES, 0);
 }
 
 int StandInRater::events() const {
-    return count(EVENTS);
+    return number(EVENTS, 0);
 }
 
 void StandInRater::raise(std::string_view key) {
-    m_state.data()[key] = count(key) + 1;
+    m_state.data()[key] = number(key, 0) + 1;
     m_state.save();
 }
 
 void StandInRater::applicationLaunched() {
     if (!m_supported)
         return;
-    if (!m_state.data().contains(FIRST_LAUNCH_DAY))
+    if (number(FIRST_LAUNCH_DAY, NO_DAY) == NO_DAY)
         m_state.data()[FIRST_LAUNCH_DAY] = today();
     raise(LAUNCHES);
 }
@@ -94,17 +104,16 @@ void StandInRater::significantEvent() {
 }
 
 bool StandInRater::conditionsMet() const {
-    const Json& data = m_state.data();
-    if (!m_supported || data.value(RATED, false) || data.value(DECLINED, false))
+    if (!m_supported || flag(RATED) || flag(DECLINED))
         return false;
     if (launches() < m_settings.launchesUntilPrompt || events() < m_settings.eventsUntilPrompt)
         return false;
     const int day = today();
-    if (day < data.value(REMIND_FROM_DAY, day))
+    if (day < number(REMIND_FROM_DAY, day))
         return false;
     // A negative number of days is no day rule at all.
     return m_settings.daysUntilPrompt < 0 ||
-           day - data.value(FIRST_LAUNCH_DAY, day) >= m_settings.daysUntilPrompt;
+           day - number(FIRST_LAUNCH_DAY, day) >= m_settings.daysUntilPrompt;
 }
 
 void StandInRater::requestInAppReview() {

@@ -55,7 +55,8 @@ private:
     enum class Choice { Rate, Later, Never };
 
     int today() const;
-    int count(std::string_view key) const;
+    int number(std::string_view key, int otherwise) const;
+    bool flag(std::string_view key) const;
     void raise(std::string_view key);
     void closeReview();
     void answer(Choice choice);

@@ -75,6 +75,19 @@ TEST_F(StandInRaterTest, CountsAreKeptFromRunToRunAndMeetTheSettings) {
     EXPECT_FALSE(rater().conditionsMet());
 }
 
+TEST_F(StandInRaterTest, ADamagedFileReadsAsAFreshPhone) {
+    DiskFiles(data.path())
+        .write(Folder::Storage, "phone/rater.json",
+               R"({"launches": "many", "events": null, "firstLaunchDay": "today", "rated": "yes",
+                   "remindFromDay": 1.5e300})");
+    start();
+    EXPECT_EQ(rater().launches(), 0);
+    rater().applicationLaunched();
+    rater().applicationLaunched();
+    rater().significantEvent();
+    EXPECT_TRUE(rater().conditionsMet());
+}
+
 TEST_F(StandInRaterTest, TheDialogShowsTheSettingsAndEachButtonAnswersOnce) {
     struct Case {
         std::string_view button;
