@@ -19,7 +19,7 @@ struct PhoneStandIns {
           identifiers(files, kind != DeviceKind::Desktop, kind == DeviceKind::Ios),
           appGroup(files, kind != DeviceKind::Desktop),
           adverts(files, kind != DeviceKind::Desktop),
-          rater(files, kind != DeviceKind::Desktop) {}
+          rater(files, kind) {}
     PhoneStandIns(const PhoneStandIns&) = delete;
     PhoneStandIns& operator=(const PhoneStandIns&) = delete;
 
