@@ -11,7 +11,7 @@ namespace brimlo {
 
 /// The start gate's consent flags as they stand when a request is built.
 struct ConsentReading {
-    std::string contentRating;
+    std::string contentRating{};
     bool coppaEU = false;
     bool coppa = false;
     bool coppaWR = false;

@@ -8,22 +8,22 @@ namespace brimlo {
 
 /// One id per kind of advert and platform; "" where a kind is not used.
 struct AdvertUnits {
-    std::string androidBanner;
-    std::string androidInterstitial;
-    std::string iosBanner;
-    std::string iosInterstitial;
-    std::string iosAppId;
-    std::string androidReward;
-    std::string iosReward;
-    std::string androidRewardInt;
-    std::string iosRewardInt;
+    std::string androidBanner{};
+    std::string androidInterstitial{};
+    std::string iosBanner{};
+    std::string iosInterstitial{};
+    std::string iosAppId{};
+    std::string androidReward{};
+    std::string iosReward{};
+    std::string androidRewardInt{};
+    std::string iosRewardInt{};
 };
 
 /// What test mode uses instead: the advertising network's sample units, and the developers' devices on which
 /// every request asks for test adverts.
 struct AdvertTesting {
-    AdvertUnits sampleUnits;
-    std::vector<std::string> testDevices;
+    AdvertUnits sampleUnits{};
+    std::vector<std::string> testDevices{};
 };
 
 } // namespace brimlo
