@@ -42,7 +42,8 @@ void AdMobAsV3::setRewardOverwriteByInterstitial(bool overwrite) {
 }
 
 AdMobAsV3::AdMobAsV3(Stage& stage, AdvertUnits units, int /*stageWidth*/, int /*stageHeight*/,
-                     bool /*isChildDirected*/, bool testEnabled, bool preloadInterstitial, AdvertTesting testing)
+                     bool /*isChildDirected*/, bool testEnabled, bool preloadInterstitial,
+                     AdvertTesting testing)
     : m_context{.sdk = runtime().platform().phone.adverts,
                 .stage = stage,
                 .stageWidth = Stage::WIDTH,

@@ -67,7 +67,9 @@ public:
         m_interstitials.loadInterstitialAd(autoDisplay, maxDelaySecond, preload);
     }
     bool isInterstitialReady() const { return m_interstitials.isInterstitialReady(); }
-    void showInterstitialAd(bool displayLoadMc = false) override { m_interstitials.showInterstitialAd(displayLoadMc); }
+    void showInterstitialAd(bool displayLoadMc = false) override {
+        m_interstitials.showInterstitialAd(displayLoadMc);
+    }
     void closeMcLoading() { m_interstitials.closeMcLoading(); }
     void setPreloadInterstitial(bool value) { m_interstitials.setPreloadInterstitial(value); }
 

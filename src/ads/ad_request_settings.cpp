@@ -41,7 +41,8 @@ AdRequest AdRequestSettings::buildAdRequest(const ConsentReading& consent) {
 ContentRating AdRequestSettings::rateContent(const std::string& gateRating) {
     if (!gateRating.empty() && gateRating != m_contentRating)
         m_contentRating = gateRating;
-    const auto* known = std::ranges::find(RATINGS, m_contentRating, &std::pair<std::string_view, ContentRating>::first);
+    const auto* known =
+        std::ranges::find(RATINGS, m_contentRating, &std::pair<std::string_view, ContentRating>::first);
     // A rating the SDK does not know is kept as unspecified, and so is the next one that the gate leaves out.
     m_contentRating = known == RATINGS.end() ? "" : std::string(known->first);
     adTrace("Content Rating : " + (m_contentRating.empty() ? std::string("unspecified") : m_contentRating));

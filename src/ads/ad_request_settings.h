@@ -24,7 +24,8 @@ struct ConsentReading {
 
 class AdRequestSettings {
 public:
-    explicit AdRequestSettings(std::vector<std::string> testDevices) : m_testDevices(std::move(testDevices)) {}
+    explicit AdRequestSettings(std::vector<std::string> testDevices)
+        : m_testDevices(std::move(testDevices)) {}
 
     /// Reads the gate anew, so that consent given again during the run reaches the very next load.
     AdRequest buildAdRequest() { return buildAdRequest(ConsentReading::fromGate()); }

@@ -52,14 +52,27 @@ void BannerSpace::showAd(BannerView::Place where) {
     }
     const Lifetime alive = lifetime();
     m_adView->listen({
-        .loaded = [this, alive] { if (!alive.expired()) onLoaded(); },
-        .failedToLoad = [alive](int code) {
-            if (!alive.expired())
-                adTrace("Error receiving banner ad, error code: " + std::to_string(code));
-        },
+        .loaded =
+            [this, alive] {
+                if (!alive.expired())
+                    onLoaded();
+            },
+        .failedToLoad =
+            [alive](int code) {
+                if (!alive.expired())
+                    adTrace("Error receiving banner ad, error code: " + std::to_string(code));
+            },
         .failedToShow = {},
-        .shown = [alive] { if (!alive.expired()) adTrace("Banner Opened"); },
-        .dismissed = [alive] { if (!alive.expired()) adTrace("Banner Closed."); },
+        .shown =
+            [alive] {
+                if (!alive.expired())
+                    adTrace("Banner Opened");
+            },
+        .dismissed =
+            [alive] {
+                if (!alive.expired())
+                    adTrace("Banner Closed.");
+            },
         .rewarded = {},
     });
     m_adView->load(m_context.requests.buildAdRequest());
@@ -134,7 +147,8 @@ void BannerSpace::setVisibility(bool visibility) {
 void BannerSpace::timerHandlerEndDestroyBannerStart(int destroyAdDelayMilliSecond) {
     if (destroyAdDelayMilliSecond <= SHORTEST_DELAYED_DESTROY) {
         destroyAd();
-        adTrace("failed starting timerHandlerEndDestroyBannerStart function because the delay is below 1 second");
+        adTrace(
+            "failed starting timerHandlerEndDestroyBannerStart function because the delay is below 1 second");
         return;
     }
     adTrace("start, timerHandlerEndDestroyBannerStart function");

@@ -18,7 +18,8 @@ public:
     static constexpr int SUB_BANNER_SPACE = 16;
     static constexpr int ADDITIONAL_HEIGHT = 8;
 
-    BannerSpace(AdvertContext& context, std::string bannerId) : m_context(context), m_bannerId(std::move(bannerId)) {}
+    BannerSpace(AdvertContext& context, std::string bannerId)
+        : m_context(context), m_bannerId(std::move(bannerId)) {}
     ~BannerSpace() override;
 
     /// At initialisation: the view, never loaded until a show asks for it.

@@ -9,8 +9,8 @@
 #include "runtime/display/stage.h"
 #include "runtime/text/text_field.h"
 #include "runtime/time/timer.h"
-#include "runtime/timeline/library.h"
 #include "runtime/time/tweens.h"
+#include "runtime/timeline/library.h"
 #include "webgame/game_root.h"
 
 #include <cmath>
@@ -40,7 +40,8 @@ void takeOff(DisplayObject* object) {
         object->removeFromParent();
 }
 
-/// The overlay's texts and bar go under the cover; its background stays, so that the cover's edge never shows.
+/// The overlay's texts and bar go under the cover; its background stays, so that the cover's edge never
+/// shows.
 bool hiddenUnderCover(const DisplayObject& child) {
     return typeid(child) == typeid(TextField) || typeid(child) == typeid(MovieClip);
 }

@@ -6,7 +6,8 @@
 
 namespace brimlo {
 
-NetworkInfoState::NetworkInfoState(std::weak_ptr<AdMobAsV3> admobInstance) : m_admob(std::move(admobInstance)) {
+NetworkInfoState::NetworkInfoState(std::weak_ptr<AdMobAsV3> admobInstance)
+    : m_admob(std::move(admobInstance)) {
     // The runtime's reachability exists on every device.
     runtime().application().addListener(Event::NETWORK_CHANGE, {this, &NetworkInfoState::onNetworkChange});
 }

@@ -1,5 +1,5 @@
-// Watches the network, and when it comes back after a loss asks the advert service to load again and tells the
-// cross-promotion service; while the app is in the background the reload waits for its return.
+// Watches the network, and when it comes back after a loss asks the advert service to load again and tells
+// the cross-promotion service; while the app is in the background the reload waits for its return.
 #pragma once
 
 #include "runtime/core/event_dispatcher.h"

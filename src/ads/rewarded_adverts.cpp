@@ -36,7 +36,8 @@ bool RewardedAdverts::overwrite() {
 }
 
 AdUnit* RewardedAdverts::rewardUnit() const {
-    return overwrite() ? (m_separateUnit ? nullptr : m_rewardedInterstitialAd.get()) : m_rewardedVideoAd.get();
+    return overwrite() ? (m_separateUnit ? nullptr : m_rewardedInterstitialAd.get())
+                       : m_rewardedVideoAd.get();
 }
 
 void RewardedAdverts::makeRewardUnit() {
@@ -55,8 +56,9 @@ void RewardedAdverts::makeRewardUnit() {
         m_rewardedInterstitialAd = m_context.sdk.make(AdKind::RewardedInterstitial, m_rewardId);
         if (!m_rewardedInterstitialAd)
             return;
-        adTrace("constructor() init Reward Interstitial Ad with same callback than Reward Video Ads with id " +
-                m_rewardId);
+        adTrace(
+            "constructor() init Reward Interstitial Ad with same callback than Reward Video Ads with id " +
+            m_rewardId);
         m_rewardedInterstitialAd->listen(rewardEvents());
         rewardVideoLoadNewOne();
     }
@@ -82,13 +84,13 @@ AdEvents RewardedAdverts::rewardEvents() {
                               adTrace(overwrite() ? "Reward Interstitial Received" : "Reward Received");
                               m_context.send(AdMobAsV3::REWARDED_RECEIVED);
                           }),
-        .failedToLoad = guarded(*this,
-                                [this](int code) {
-                                    adTrace("ERROR receiving Reward Interstitial Ad, error code: " +
-                                            quotedCode(code));
-                                    m_rewardIntReceived = false;
-                                    m_context.send(AdMobAsV3::REWARDED_INT_FAILED_LOAD);
-                                }),
+        .failedToLoad =
+            guarded(*this,
+                    [this](int code) {
+                        adTrace("ERROR receiving Reward Interstitial Ad, error code: " + quotedCode(code));
+                        m_rewardIntReceived = false;
+                        m_context.send(AdMobAsV3::REWARDED_INT_FAILED_LOAD);
+                    }),
         .failedToShow = guarded(*this,
                                 [this](int code) {
                                     adTrace("ERROR receiving Reward Ad, error code: " + quotedCode(code));
@@ -134,9 +136,11 @@ AdEvents RewardedAdverts::separateEvents() {
                               m_context.send(AdMobAsV3::REWARDED_INT_RECEIVED);
                           }),
         .failedToLoad = guarded(
-            *this, [failed](int code) { failed("ERROR dispatch Reward Interstitial Ad, error code: ", code); }),
+            *this,
+            [failed](int code) { failed("ERROR dispatch Reward Interstitial Ad, error code: ", code); }),
         .failedToShow = guarded(
-            *this, [failed](int code) { failed("ERROR receiving Reward Interstitial Ad, error code: ", code); }),
+            *this,
+            [failed](int code) { failed("ERROR receiving Reward Interstitial Ad, error code: ", code); }),
         .shown = guarded(*this,
                          [this] {
                              adTrace("Reward Interstitial Opened");
@@ -186,7 +190,8 @@ void RewardedAdverts::showRewardAd() {
     if (!m_context.showAds)
         return;
     const bool asInterstitial = overwrite();
-    adTrace(asInterstitial ? "ShowRewardAd() Interstitial Ad will be shown" : "ShowRewardAd() Video Ad will be shown");
+    adTrace(asInterstitial ? "ShowRewardAd() Interstitial Ad will be shown"
+                           : "ShowRewardAd() Video Ad will be shown");
     if (!m_context.sdk.supports(asInterstitial ? AdKind::RewardedInterstitial : AdKind::RewardedVideo)) {
         adTrace(asInterstitial ? "Reward Interstitial Ad not supported" : "Reward Ad not supported");
         m_context.send(AdMobAsV3::FAILED_LOAD);
@@ -199,7 +204,8 @@ void RewardedAdverts::showRewardAd() {
         return;
     }
     m_context.send(AdMobAsV3::FAILED_LOAD);
-    adTrace(asInterstitial ? "The rewarded interstitial is not yet preloaded!" : "The rewarded video is not yet preloaded!");
+    adTrace(asInterstitial ? "The rewarded interstitial is not yet preloaded!"
+                           : "The rewarded video is not yet preloaded!");
     if (!runtime().networkReachable() && showNoNetwork)
         showNoNetwork();
 }

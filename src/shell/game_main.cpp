@@ -99,8 +99,8 @@ void GameMain::preloaderFrame() {
 void GameMain::makeServices() {
     const BuildSettings& settings = buildSettings();
     AdMobAsV3::setRewardOverwriteByInterstitial(true);
-    m_adMob = std::make_shared<AdMobAsV3>(runtime().stage(), settings.advertUnits, Stage::WIDTH, Stage::HEIGHT,
-                                          false, false, true, settings.advertTesting);
+    m_adMob = std::make_shared<AdMobAsV3>(runtime().stage(), settings.advertUnits, Stage::WIDTH,
+                                          Stage::HEIGHT, false, false, true, settings.advertTesting);
     m_adMob->setNoNetworkDialog([] { NNetwork::show(runtime().stage()); });
     BootUp::instance().makeNetworkWatcher = [adMob = std::weak_ptr(m_adMob)] {
         return std::make_shared<NetworkInfoState>(adMob);

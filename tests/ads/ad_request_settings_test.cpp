@@ -40,19 +40,25 @@ TEST_P(AdRequestFlags, TagOrMarkFollowsTheFirstRuleThatApplies) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, AdRequestFlags,
-    testing::Values(
-        FlagCase{"UnderAgeOfConsentWinsOverTheUsRule", {.coppaEU = true, .coppa = true},
-                 {.underAge = true, .trace = "tag for under age for consent ads served"}},
-        FlagCase{"UsChildRule", {.coppa = true, .coppaWR = true},
-                 {.childDirected = true, .trace = "child directed ads served for USA"}},
-        FlagCase{"WorldChildRuleEvenWithInterestBasedAds", {.coppaWR = true, .iba = true},
-                 {.nonPersonalised = true, .trace = "NPA served for world"}},
-        FlagCase{"RefusedWithoutTheConsentForm", {.iba = false},
-                 {.nonPersonalised = true, .trace = "NPA Old Consent Setup"}},
-        FlagCase{"RefusedWithTheConsentFormSkipped", {.iba = false, .fundingChoice = true, .skipFundingChoice = true},
-                 {.nonPersonalised = true, .trace = "NPA Old Consent Setup"}},
-        FlagCase{"TheConsentFormDecides", {.iba = false, .fundingChoice = true}, {.trace = "normal ads served"}},
-        FlagCase{"Allowed", {.iba = true}, {.trace = "normal ads served"}}),
+    testing::Values(FlagCase{"UnderAgeOfConsentWinsOverTheUsRule",
+                             {.coppaEU = true, .coppa = true},
+                             {.underAge = true, .trace = "tag for under age for consent ads served"}},
+                    FlagCase{"UsChildRule",
+                             {.coppa = true, .coppaWR = true},
+                             {.childDirected = true, .trace = "child directed ads served for USA"}},
+                    FlagCase{"WorldChildRuleEvenWithInterestBasedAds",
+                             {.coppaWR = true, .iba = true},
+                             {.nonPersonalised = true, .trace = "NPA served for world"}},
+                    FlagCase{"RefusedWithoutTheConsentForm",
+                             {.iba = false},
+                             {.nonPersonalised = true, .trace = "NPA Old Consent Setup"}},
+                    FlagCase{"RefusedWithTheConsentFormSkipped",
+                             {.iba = false, .fundingChoice = true, .skipFundingChoice = true},
+                             {.nonPersonalised = true, .trace = "NPA Old Consent Setup"}},
+                    FlagCase{"TheConsentFormDecides",
+                             {.iba = false, .fundingChoice = true},
+                             {.trace = "normal ads served"}},
+                    FlagCase{"Allowed", {.iba = true}, {.trace = "normal ads served"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AdRequestRating, AGateWithoutARatingKeepsThePreviousOne) {

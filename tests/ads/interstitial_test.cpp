@@ -65,7 +65,8 @@ TEST(AdvertService, TheOverlayRunsThreeSecondsThenTheCoverHoldsUntilTheCloseFade
     bench.run.tick();
     EXPECT_THAT(bench.heard, ElementsAre(AdMobAsV3::DESTROY_BANNER, AdMobAsV3::SCREEN_PRESENTED));
     ASSERT_TRUE(bench.coverShown());
-    EXPECT_EQ(bench.run.runtime.stage().children().back().get(), bench.service->interstitials().transitionRec());
+    EXPECT_EQ(bench.run.runtime.stage().children().back().get(),
+              bench.service->interstitials().transitionRec());
     EXPECT_FALSE(overlay->child("loading").visible());
     EXPECT_FALSE(overlay->child("progress_bar").visible());
 
@@ -95,11 +96,17 @@ struct Ending {
 TEST(AdvertService, HoweverAnAdvertEndsOneEndComesAndNothingStaysOverTheGame) {
     const std::vector<Ending> endings{
         {"closed", {}, [](AdvertBench& bench) { bench.interstitial().close(); }, AdMobAsV3::SCREEN_DISMISSED},
-        {"failed to show", [](AdvertBench& bench) { bench.sdk.behaviour.showsFail = true; }, {},
+        {"failed to show",
+         [](AdvertBench& bench) { bench.sdk.behaviour.showsFail = true; },
+         {},
          AdMobAsV3::FAILED_LOAD},
-        {"never loaded", [](AdvertBench& bench) { bench.sdk.behaviour.loadsFail = true; }, {},
+        {"never loaded",
+         [](AdvertBench& bench) { bench.sdk.behaviour.loadsFail = true; },
+         {},
          AdMobAsV3::FAILED_LOAD},
-        {"load refused", [](AdvertBench& bench) { bench.sdk.behaviour.refuseLoads = true; }, {},
+        {"load refused",
+         [](AdvertBench& bench) { bench.sdk.behaviour.refuseLoads = true; },
+         {},
          AdMobAsV3::FAILED_LOAD},
     };
     for (const Ending& ending : endings) {
@@ -186,7 +193,8 @@ TEST(AdvertService, AReturnEndsAWaitModeLoadWithFailure) {
     bench.run.tick(Stage::FRAME_RATE * 2);
     bench.activateAgain();
     bench.run.tick();
-    EXPECT_THAT(bench.heard, ElementsAre(AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED, AdMobAsV3::ACTIVATE_ON));
+    EXPECT_THAT(bench.heard,
+                ElementsAre(AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED, AdMobAsV3::ACTIVATE_ON));
     bench.run.tick(Stage::FRAME_RATE * 5);
     EXPECT_EQ(bench.heard.size(), 3u) << "the stopped wait never ends a second time";
 }

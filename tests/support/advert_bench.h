@@ -16,7 +16,8 @@ struct AdvertBench {
     /// The frames after which the 7000 ms after a return (or the start) are surely over.
     static constexpr int PAST_ACTIVATION_DELAY = 7 * Stage::FRAME_RATE + 2;
 
-    static inline const AdvertUnits UNITS{.androidInterstitial = "interstitial-unit", .androidReward = "reward-unit"};
+    static inline const AdvertUnits UNITS{.androidInterstitial = "interstitial-unit",
+                                          .androidReward = "reward-unit"};
 
     explicit AdvertBench(const DeviceOptions& device = {.language = "en"}) : run(sdk, device) {}
 
@@ -62,10 +63,12 @@ struct AdvertBench {
     }
 
     static constexpr std::array<std::string_view, 11> EVENTS{
-        AdMobAsV3::DESTROY_BANNER,   AdMobAsV3::FAILED_LOAD,       AdMobAsV3::SCREEN_DISMISSED,
-        AdMobAsV3::TIMER_ENDED,      AdMobAsV3::SCREEN_PRESENTED,  AdMobAsV3::REWARDED_RECEIVED,
-        AdMobAsV3::REWARDED_OPENED,  AdMobAsV3::REWARDED_REWARDED, AdMobAsV3::REWARDED_CLOSED,
-        AdMobAsV3::REWARDED_INT_FAILED_LOAD, AdMobAsV3::ACTIVATE_ON};
+        AdMobAsV3::DESTROY_BANNER,   AdMobAsV3::FAILED_LOAD,
+        AdMobAsV3::SCREEN_DISMISSED, AdMobAsV3::TIMER_ENDED,
+        AdMobAsV3::SCREEN_PRESENTED, AdMobAsV3::REWARDED_RECEIVED,
+        AdMobAsV3::REWARDED_OPENED,  AdMobAsV3::REWARDED_REWARDED,
+        AdMobAsV3::REWARDED_CLOSED,  AdMobAsV3::REWARDED_INT_FAILED_LOAD,
+        AdMobAsV3::ACTIVATE_ON};
 
     FakeAdvertSdk sdk;
     TestRun run;

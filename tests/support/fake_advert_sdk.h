@@ -32,6 +32,7 @@ public:
         std::optional<std::string> load(const AdRequest& request) override {
             ++m_sdk.asked;
             requests.push_back(request);
+            m_loaded = false; // a new load takes the place of the advert that waited
             if (m_sdk.behaviour.refuseLoads)
                 return "no fill";
             if (m_sdk.behaviour.loadsFail)

@@ -28,8 +28,12 @@ struct TestRun : TestData, HeadlessHost {
 
     static Platform withAdverts(Platform platform, AdvertSdk& adverts) {
         const PhoneServices& phone = platform.phone;
-        return {platform.clock, platform.log,   platform.files,
-                platform.audio, platform.http,  platform.device,
+        return {platform.clock,
+                platform.log,
+                platform.files,
+                platform.audio,
+                platform.http,
+                platform.device,
                 {phone.consent, phone.identifiers, phone.application, phone.appGroup, adverts, phone.rater},
                 platform.seed};
     }
