@@ -89,25 +89,45 @@ TEST(AdvertService, TheOverlayRunsThreeSecondsThenTheCoverHoldsUntilTheCloseFade
 struct Ending {
     std::string name;
     std::function<void(AdvertBench&)> before;
+    std::function<void(AdvertBench&)> midOverlay;
     std::function<void(AdvertBench&)> during;
     std::string_view end;
 };
 
+const std::function<void(AdvertBench&)> toTheBackgroundAndBack = [](AdvertBench& bench) {
+    bench.run.runtime.setActive(false);
+    bench.run.tick(Stage::FRAME_RATE);
+    bench.run.runtime.setActive(true);
+};
+
 TEST(AdvertService, HoweverAnAdvertEndsOneEndComesAndNothingStaysOverTheGame) {
+    const auto closes = [](AdvertBench& bench) { bench.interstitial().close(); };
     const std::vector<Ending> endings{
-        {"closed", {}, [](AdvertBench& bench) { bench.interstitial().close(); }, AdMobAsV3::SCREEN_DISMISSED},
+        {"closed", {}, {}, closes, AdMobAsV3::SCREEN_DISMISSED},
         {"failed to show",
          [](AdvertBench& bench) { bench.sdk.behaviour.showsFail = true; },
+         {},
          {},
          AdMobAsV3::FAILED_LOAD},
         {"never loaded",
          [](AdvertBench& bench) { bench.sdk.behaviour.loadsFail = true; },
          {},
+         {},
          AdMobAsV3::FAILED_LOAD},
         {"load refused",
          [](AdvertBench& bench) { bench.sdk.behaviour.refuseLoads = true; },
          {},
+         {},
          AdMobAsV3::FAILED_LOAD},
+        {"sent to the background during the overlay", {}, toTheBackgroundAndBack, {}, AdMobAsV3::FAILED_LOAD},
+        {"sent to the background during the advert",
+         {},
+         {},
+         [&](AdvertBench& bench) {
+             toTheBackgroundAndBack(bench);
+             closes(bench);
+         },
+         AdMobAsV3::SCREEN_DISMISSED},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -116,7 +136,10 @@ TEST(AdvertService, HoweverAnAdvertEndsOneEndComesAndNothingStaysOverTheGame) {
             ending.before(bench);
         bench.ready();
         bench.service->showInterstitialAd(true);
-        bench.run.tick(AdvertBench::OVERLAY_FRAMES + 2);
+        bench.run.tick(AdvertBench::OVERLAY_FRAMES / 2);
+        if (ending.midOverlay)
+            ending.midOverlay(bench);
+        bench.run.tick(AdvertBench::OVERLAY_FRAMES / 2 + 2);
         if (ending.during)
             ending.during(bench);
         bench.run.tick(4 * Stage::FRAME_RATE);
