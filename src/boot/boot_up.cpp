@@ -242,7 +242,7 @@ void BootUp::open() {
         registry.scanInstalledGames(consent_flags::text("str_app_ids").value_or(""),
                                     consent_flags::text("str_keys").value_or(""));
     if (makeNetworkWatcher)
-        makeNetworkWatcher();
+        networkState = makeNetworkWatcher();
     dispatch(Event(CONSENT_ACQUIRE));
     m_isInit = true;
     log_trace(" +++[CONSENT_ACQUIRE]:!!!!");

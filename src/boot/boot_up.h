@@ -49,8 +49,10 @@ public:
     void addConfigBtn(Sprite& holder);
     void log_trace(std::string_view line) const;
 
-    /// Made at the open, by the shell, which knows the advert service.
-    std::function<void()> makeNetworkWatcher;
+    /// Makes the network watcher at the open; the shell sets it, since it knows the advert service.
+    std::function<std::shared_ptr<void>()> makeNetworkWatcher;
+    /// The watcher that the hook made, kept for the run.
+    std::shared_ptr<void> networkState;
 
 private:
     void initRoot();

@@ -1,7 +1,7 @@
 // The maker's account settings that a build is made with.
 #pragma once
 
-#include "ads/ad_mob.h"
+#include "ads/advert_units.h"
 
 #include <string>
 
@@ -11,6 +11,7 @@ struct BuildSettings {
     /// 32 lower-case hexadecimal characters that name this game to the cross-promotion server.
     std::string gameKey;
     AdvertUnits advertUnits;
+    AdvertTesting advertTesting;
 };
 
 const BuildSettings& buildSettings();

@@ -1,6 +1,7 @@
 #include "shell/game_main.h"
 
 #include "ads/ad_mob.h"
+#include "ads/network_info_state.h"
 #include "ads/rate_box.h"
 #include "boot/boot_up.h"
 #include "crosspromotion/zen_tiq.h"
@@ -91,6 +92,8 @@ void GameMain::activateSound(bool on) {
 
 void GameMain::preloaderFrame() {
     stop();
+    if (m_adMob && m_adMob->isSupported())
+        m_adMob->destroyAd();
     addChild(share(BootUp::init()));
     LocalizationGAMETITLE::instance();
     makeServices();
@@ -101,8 +104,13 @@ void GameMain::preloaderFrame() {
 
 void GameMain::makeServices() {
     const BuildSettings& settings = buildSettings();
-    m_adMob = std::make_unique<AdMobAsV3>(runtime().stage(), settings.advertUnits, Stage::WIDTH,
-                                          Stage::HEIGHT, false, false, true);
+    AdMobAsV3::setRewardOverwriteByInterstitial(true);
+    m_adMob = std::make_shared<AdMobAsV3>(runtime().stage(), settings.advertUnits, Stage::WIDTH,
+                                          Stage::HEIGHT, false, false, true, settings.advertTesting);
+    m_adMob->setNoNetworkDialog([] { NNetwork::show(runtime().stage()); });
+    BootUp::instance().makeNetworkWatcher = [adMob = std::weak_ptr(m_adMob)] {
+        return std::make_shared<NetworkInfoState>(adMob);
+    };
     ZenTiq::init(*this, settings.gameKey);
     zentiqInterstitial = false;
     listenToCrossPromotion();
@@ -268,8 +276,11 @@ void GameMain::zentiqOnActivate() {
 }
 
 void GameMain::onNetworkChange() {
-    if (runtime().networkReachable())
-        m_adMob->loadInterstitialAd(false, 0, true);
+    if (!runtime().networkReachable())
+        return;
+    trace("connection on");
+    m_adMob->loadInterstitialAd(false, 0, true);
+    m_adMob->rewardVideoLoadNewOne();
 }
 
 } // namespace brimlo

@@ -64,7 +64,8 @@ private:
     void onNetworkChange();
 
     std::unique_ptr<StepDriver> m_driver;
-    std::unique_ptr<AdMobAsV3> m_adMob;
+    /// Shared, so that the network watcher can hold it weakly.
+    std::shared_ptr<AdMobAsV3> m_adMob;
     std::unique_ptr<RateBoxExample> m_rateBox;
     std::shared_ptr<LeaveUi> m_leaveui;
     std::shared_ptr<Timer> m_timerSoundLoad;

@@ -15,6 +15,11 @@ struct GameRun : TestRun {
     static constexpr int LONGEST_WAIT = 20 * Stage::FRAME_RATE;
 
     GameRun() { startGame(runtime); }
+    /// A game on a phone whose advertising SDK is `adverts`.
+    explicit GameRun(AdvertSdk& adverts, const DeviceOptions& device = {.language = "en"})
+        : TestRun(adverts, device) {
+        startGame(runtime);
+    }
     explicit GameRun(const std::filesystem::path& dataFolder) : TestRun(assetsFolder(), dataFolder) {
         startGame(runtime);
     }

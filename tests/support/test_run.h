@@ -22,6 +22,22 @@ struct TestRun : TestData, HeadlessHost {
             const DeviceOptions& device = {.language = "en"})
         : HeadlessHost(dataFolder, device), runtime(platform(), assets) {}
 
+    /// A run whose phone has `adverts` for its advertising SDK.
+    explicit TestRun(AdvertSdk& adverts, const DeviceOptions& device = {.language = "en"})
+        : HeadlessHost(dataDir.path(), device), runtime(withAdverts(platform(), adverts), assetsFolder()) {}
+
+    static Platform withAdverts(Platform platform, AdvertSdk& adverts) {
+        const PhoneServices& phone = platform.phone;
+        return {platform.clock,
+                platform.log,
+                platform.files,
+                platform.audio,
+                platform.http,
+                platform.device,
+                {phone.consent, phone.identifiers, phone.application, phone.appGroup, adverts, phone.rater},
+                platform.seed};
+    }
+
     void tick(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {
             clock.advanceFrame();
