@@ -1,0 +1,181 @@
+// Adverts and the rating prompt in the whole game on both phone devices, with the phone's stand-ins and the
+// consent flow in front of them.
+#include "ads/ad_mob.h"
+#include "app/drive/inspection.h"
+#include "boot/boot_up.h"
+#include "privacy/ctrl_eu.h"
+#include "privacy/elements/zen_popup.h"
+#include "runtime/services/requests.h"
+#include "shell/game_main.h"
+#include "shell/start_game.h"
+#include "support/consent_site.h"
+#include "support/test_run.h"
+#include "webgame/sound/music_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace brimlo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int LONG_WAIT = 20 * Stage::FRAME_RATE;
+
+/// Consent settled by a script that sets the given flags and goes straight on.
+std::string settling(std::string_view flags) {
+    return "onStart:' int_agree=1; int_fundingchoice=0; int_skip_fundingchoice=0; " + std::string(flags) +
+           " goto=game; '";
+}
+
+struct PhoneAdverts : testing::TestWithParam<DeviceKind> {
+    void start(std::optional<std::string> script = std::nullopt) {
+        run = std::make_unique<TestRun>(assetsFolder(), data->path(),
+                                        DeviceOptions{.kind = GetParam(), .language = "en"});
+        if (script) {
+            site.answer(*script);
+            run->runtime.requests().setSite(site.url());
+        }
+        startGame(run->runtime);
+    }
+    template <class Condition>
+    bool tickUntil(Condition done, int frames = LONG_WAIT) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            const auto limit = std::chrono::steady_clock::now() + 2s;
+            while (run->runtime.requests().openCount() > 0 && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(1ms);
+                run->runtime.pollRequests();
+            }
+            run->tick();
+        }
+        return done();
+    }
+    void tapOn(const DisplayObject& object) {
+        const auto point = pressPoint(run->runtime.stage(), object);
+        ASSERT_TRUE(point);
+        run->tap(*point);
+    }
+    GameMain& root() { return run->runtime.stage().child<GameMain>("root"); }
+    AdMobAsV3& adMob() { return dynamic_cast<AdMobAsV3&>(*root().adMob()); }
+    int screen() { return root().child<MovieClip>("main").currentFrame(); }
+    StandInAdvertSdk& sdk() { return run->phone.adverts; }
+    /// The title with its intro played, once the first seven seconds, which count as just after a return, are
+    /// over.
+    bool onTitle() {
+        if (root().currentFrame() != GameMain::GAME_FRAME || run->clock.now() < 8s)
+            return false;
+        const auto* intro = root().find<MovieClip>("main.stepMC");
+        return intro && intro->currentFrame() == intro->totalFrames();
+    }
+    const StandInAdvertSdk::Request* lastInterstitialRequest() {
+        const auto& requests = sdk().requests;
+        const auto found = std::ranges::find(requests.rbegin(), requests.rend(), AdKind::Interstitial,
+                                             &StandInAdvertSdk::Request::kind);
+        return found == requests.rend() ? nullptr : &*found;
+    }
+    MovieClip* advertCard() { return run->runtime.stage().find<MovieClip>(StandInAdvertSdk::ADVERT); }
+
+    ConsentSite site;
+    std::unique_ptr<TempDir> data = std::make_unique<TempDir>();
+    std::unique_ptr<TestRun> run;
+};
+
+TEST_P(PhoneAdverts, NoAdvertIsAskedForBeforeConsentAndEveryRequestCarriesTheConsentOfItsLoad) {
+    // A popup that holds the gate until it is answered.
+    start(
+        "onStart:' int_callback=null; ', popup_group:{ p:{ btn_ok:{ x:'-150', y:'-45', "
+        "onPress:' int_agree=1; int_coppa=0; int_coppa_eu=0; int_coppa_wr=1; int_iba=1; goto=game; ' } } }");
+    tickUntil([] { return false; }, 10 * Stage::FRAME_RATE);
+    EXPECT_FALSE(BootUp::instance().isInit());
+    EXPECT_TRUE(sdk().requests.empty());
+
+    tapOn(*CtrlEU::INS()->curPopUp().children().back());
+    ASSERT_TRUE(tickUntil([this] { return lastInterstitialRequest() != nullptr; }));
+    const AdRequest& request = lastInterstitialRequest()->settings;
+    EXPECT_TRUE(request.nonPersonalised) << "the world's child rule";
+    EXPECT_FALSE(request.tagForUnderAgeOfConsent || request.tagForChildDirectedTreatment);
+    EXPECT_EQ(request.testDevices.size(), 3U);
+}
+
+TEST_P(PhoneAdverts, TheRequestFollowsEachCombinationOfConsentFlags) {
+    struct Case {
+        std::string_view flags;
+        bool underAge, childDirected, nonPersonalised;
+    };
+    for (const Case& test :
+         {Case{"int_coppa_eu=1; int_coppa=1;", true, false, false},
+          Case{"int_coppa_eu=0; int_coppa=1;", false, true, false},
+          Case{"int_coppa_eu=0; int_coppa=0; int_coppa_wr=1; int_iba=1;", false, false, true},
+          Case{"int_coppa_eu=0; int_coppa=0; int_coppa_wr=0; int_iba=0;", false, false, true},
+          Case{"int_coppa_eu=0; int_coppa=0; int_coppa_wr=0; int_iba=1;", false, false, false}}) {
+        SCOPED_TRACE(test.flags);
+        run.reset();
+        data = std::make_unique<TempDir>();
+        start(settling(test.flags));
+        ASSERT_TRUE(tickUntil([this] { return lastInterstitialRequest() != nullptr; }));
+        const AdRequest& request = lastInterstitialRequest()->settings;
+        EXPECT_EQ(request.tagForUnderAgeOfConsent, test.underAge);
+        EXPECT_EQ(request.tagForChildDirectedTreatment, test.childDirected);
+        // iOS gives no identifier without its tracking prompt, which turns interest-based adverts off.
+        const bool withoutTracking = GetParam() == DeviceKind::Ios && !test.underAge && !test.childDirected;
+        EXPECT_EQ(request.nonPersonalised, test.nonPersonalised || withoutTracking);
+    }
+}
+
+TEST_P(PhoneAdverts, PlayShowsATestAdvertAndClosingItGivesTheGameBackWithItsSound) {
+    start();
+    ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+    run->tick();
+    tapOn(root().child("main.stepMC.btnPlay"));
+    EXPECT_TRUE(root().preloaderActive());
+    ASSERT_TRUE(tickUntil([this] { return advertCard() != nullptr; }));
+    EXPECT_EQ(screen(), 1) << "the title waits for the advert";
+
+    tapOn(advertCard()->child("btnClose"));
+    ASSERT_TRUE(tickUntil([this] { return screen() == 2; }));
+    EXPECT_FALSE(root().preloaderActive());
+    EXPECT_TRUE(MusicController::getInstance().backgroundChannel().has_value());
+    run->tick(3 * Stage::FRAME_RATE);
+    EXPECT_EQ(run->runtime.stage().find("loadingMessageAd"), nullptr);
+    EXPECT_EQ(sdk().shows, 1);
+}
+
+TEST_P(PhoneAdverts, TheNetworkComingBackLoadsTheAdvertThatFailedWhileItWasAway) {
+    start();
+    run->runtime.setNetworkReachable(false);
+    ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+    // The interstitial, and on Android the rewarded advert: both failed.
+    const std::size_t failed = sdk().requests.size();
+    ASSERT_EQ(failed, GetParam() == DeviceKind::Android ? 2U : 1U);
+    ASSERT_FALSE(adMob().isInterstitialReady());
+
+    run->runtime.setNetworkReachable(true);
+    ASSERT_TRUE(tickUntil([this] { return adMob().isInterstitialReady(); }, 3 * Stage::FRAME_RATE));
+    EXPECT_GT(sdk().requests.size(), failed);
+}
+
+TEST_P(PhoneAdverts, TheRatingPromptKeepsToItsStoresLimit) {
+    start();
+    ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+    RatingPrompt* prompt = root().rateBox();
+    ASSERT_NE(prompt, nullptr);
+    // Android's stand-in came from the one store, iOS's from the other.
+    const int reviews = GetParam() == DeviceKind::Android ? 2 : 4;
+    StandInRater& rater = run->phone.rater;
+    for (int opening = 1; opening <= reviews + 1; ++opening) {
+        prompt->showRatingDialog();
+        run->tick(3 * Stage::FRAME_RATE);
+    }
+    EXPECT_EQ(rater.reviewsRequested, reviews);
+    EXPECT_EQ(rater.dialogsShown, 1);
+    EXPECT_TRUE(prompt->isRatingControllerLimitReached());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PhoneAdverts, testing::Values(DeviceKind::Android, DeviceKind::Ios),
+                         [](const auto& info) {
+                             return info.param == DeviceKind::Android ? "Android" : "Ios";
+                         });
+
+} // namespace
+} // namespace brimlo
