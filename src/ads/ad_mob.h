@@ -71,6 +71,12 @@ public:
         m_interstitials.showInterstitialAd(displayLoadMc);
     }
     void closeMcLoading() { m_interstitials.closeMcLoading(); }
+    void timerHandlerEndShowInterstitialMc(Timer& timer) {
+        m_interstitials.timerHandlerEndShowInterstitialMc(timer);
+    }
+    void timerHandlerEndShowInterstitialStoppedMc(Timer& timer) {
+        m_interstitials.timerHandlerEndShowInterstitialStoppedMc(timer);
+    }
     void setPreloadInterstitial(bool value) { m_interstitials.setPreloadInterstitial(value); }
 
     void showRewardAd() { m_rewarded.showRewardAd(); }

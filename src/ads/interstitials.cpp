@@ -224,6 +224,25 @@ void Interstitials::showInterstitialAd(bool displayLoadMc) {
     m_context.send(AdMobAsV3::FAILED_LOAD);
 }
 
+void Interstitials::timerHandlerEndShowInterstitialMc(Timer& timer) {
+    if (!showTestPasses()) {
+        adTrace("timer interstitial not ready");
+        return;
+    }
+    timer.stop();
+    // The timer is the caller's own, kept for this wait alone.
+    timer.removeAllListeners();
+    showNow();
+    adTrace("timer interstitial stopped");
+}
+
+void Interstitials::timerHandlerEndShowInterstitialStoppedMc(Timer& /*timer*/) {
+    m_context.send(AdMobAsV3::FAILED_LOAD);
+    m_context.send(AdMobAsV3::TIMER_ENDED);
+    adTrace("timer interstitial ended");
+    removeOverlay();
+}
+
 void Interstitials::runOverlay() {
     finishClosing();
     m_loadingMc = runtime().library().make<Loading>(Loading::LIBRARY_NAME);

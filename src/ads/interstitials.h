@@ -30,6 +30,10 @@ public:
     bool isInterstitialReady() const;
     void showInterstitialAd(bool displayLoadMc = false);
     void closeMcLoading();
+    /// For a caller that waits with the overlay up on a timer of its own: its tick shows the advert once the
+    /// show test passes and lets go of the timer; its end gives up and takes the overlay away.
+    void timerHandlerEndShowInterstitialMc(Timer& timer);
+    void timerHandlerEndShowInterstitialStoppedMc(Timer& timer);
     void setPreloadInterstitial(bool value) { m_preload = value; }
 
     AdUnit* interstitial() const { return m_interstitial.get(); }

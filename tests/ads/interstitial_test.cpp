@@ -1,5 +1,6 @@
 #include "ads/loading.h"
 #include "runtime/text/text_field.h"
+#include "runtime/time/timer.h"
 #include "support/advert_bench.h"
 
 #include <gmock/gmock.h>
@@ -220,6 +221,34 @@ TEST(AdvertService, AReturnEndsAWaitModeLoadWithFailure) {
                 ElementsAre(AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED, AdMobAsV3::ACTIVATE_ON));
     bench.run.tick(Stage::FRAME_RATE * 5);
     EXPECT_EQ(bench.heard.size(), 3u) << "the stopped wait never ends a second time";
+}
+
+TEST(AdvertService, ACallersOwnTimerShowsTheAdvertOnceItMayOrEndsTheWaitWithTheOverlay) {
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "an advert at hand" : "none comes");
+        AdvertBench bench;
+        bench.sdk.behaviour.loadsFail = !loads;
+        AdMobAsV3& service = bench.ready();
+        service.showInterstitialAd(true);
+        Timer timer(Milliseconds(500), 4);
+        timer.addListener(Timer::TICK,
+                          {&bench.listener, [&] { service.timerHandlerEndShowInterstitialMc(timer); }});
+        timer.addListener(Event::COMPLETE, {&bench.listener, [&] {
+                                                service.timerHandlerEndShowInterstitialStoppedMc(timer);
+                                            }});
+        timer.start();
+        bench.run.tick(Stage::FRAME_RATE * 3);
+        if (loads) {
+            EXPECT_EQ(bench.interstitial().shows, 1);
+            EXPECT_FALSE(timer.running());
+            EXPECT_FALSE(timer.hasListener(Timer::TICK));
+        } else {
+            bench.run.tick(Stage::FRAME_RATE * 2);
+            EXPECT_THAT(bench.heard,
+                        ElementsAre(AdMobAsV3::DESTROY_BANNER, AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED));
+            EXPECT_EQ(bench.overlay(), nullptr);
+        }
+    }
 }
 
 } // namespace
