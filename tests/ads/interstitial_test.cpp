@@ -244,8 +244,8 @@ TEST(AdvertService, ACallersOwnTimerShowsTheAdvertOnceItMayOrEndsTheWaitWithTheO
             EXPECT_FALSE(timer.hasListener(Timer::TICK));
         } else {
             bench.run.tick(Stage::FRAME_RATE * 2);
-            EXPECT_THAT(bench.heard,
-                        ElementsAre(AdMobAsV3::DESTROY_BANNER, AdMobAsV3::FAILED_LOAD, AdMobAsV3::TIMER_ENDED));
+            EXPECT_THAT(bench.heard, ElementsAre(AdMobAsV3::DESTROY_BANNER, AdMobAsV3::FAILED_LOAD,
+                                                 AdMobAsV3::TIMER_ENDED));
             EXPECT_EQ(bench.overlay(), nullptr);
         }
     }
