@@ -141,6 +141,47 @@ TEST_P(PhoneAdverts, PlayShowsATestAdvertAndClosingItGivesTheGameBackWithItsSoun
     EXPECT_EQ(sdk().shows, 1);
 }
 
+TEST_P(PhoneAdverts, EightAdvertsARunAtMostAndNoneJustAfterAReturn) {
+    start();
+    ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+    AdMobAsV3& adverts = adMob();
+    int endings = 0;
+    adverts.addListener(AdMobAsV3::FAILED_LOAD, {&adverts, [&] { ++endings; }});
+    adverts.addListener(AdMobAsV3::SCREEN_DISMISSED, {&adverts, [&] { ++endings; }});
+    const auto showAndClose = [&] {
+        const int before = endings;
+        ASSERT_TRUE(tickUntil([&] { return adverts.isInterstitialReady(); }));
+        adverts.showInterstitialAd(true);
+        ASSERT_TRUE(tickUntil([&] { return advertCard() != nullptr || endings > before; }));
+        if (advertCard())
+            tapOn(advertCard()->child("btnClose"));
+        ASSERT_TRUE(tickUntil([&] { return endings > before; }));
+        run->tick(3 * Stage::FRAME_RATE);
+    };
+    for (int advert = 1; advert <= 8; ++advert)
+        showAndClose();
+    EXPECT_EQ(sdk().shows, 8);
+
+    const int before = endings;
+    adverts.showInterstitialAd(true);
+    ASSERT_TRUE(tickUntil([&] { return endings > before; }));
+    EXPECT_EQ(sdk().shows, 8) << "the ninth";
+    EXPECT_EQ(advertCard(), nullptr);
+
+    // A new run, and a return to the foreground two seconds before the overlay ends.
+    run.reset();
+    start();
+    ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+    ASSERT_TRUE(tickUntil([this] { return adMob().isInterstitialReady(); }));
+    run->runtime.setActive(false);
+    run->runtime.setActive(true);
+    adMob().showInterstitialAd(true);
+    run->tick(4 * Stage::FRAME_RATE);
+    EXPECT_EQ(sdk().shows, 0);
+    EXPECT_EQ(advertCard(), nullptr);
+    EXPECT_EQ(run->runtime.stage().find("loadingMessageAd"), nullptr);
+}
+
 TEST_P(PhoneAdverts, TheNetworkComingBackLoadsTheAdvertThatFailedWhileItWasAway) {
     start();
     run->runtime.setNetworkReachable(false);
