@@ -426,12 +426,12 @@ def system_alert_svg():
 # ---- the clips -----------------------------------------------------------------------------------------------
 
 def field(name, x, y, w, h, size, color=INK, align="center", wrap=False, text=None):
-    spec = {"width": w, "height": h, "size": size, "color": color, "align": align, "bold": True}
+    box = {"width": w, "height": h, "size": size, "color": color, "align": align, "bold": True}
     if wrap:
-        spec["wrap"] = True
+        box["wrap"] = True
     if text is not None:
-        spec["text"] = text
-    return {"name": name, "x": x, "y": y, "text": spec}
+        box["text"] = text
+    return {"name": name, "x": x, "y": y, "text": box}
 
 
 def key_clip(picture, w, h, tw, th, size, color="#ffffff"):
