@@ -126,6 +126,15 @@ TEST_F(StartGateTest, APageThatFailsOpensTheGateWithEveryChildRuleAndReportsTheB
     EXPECT_EQ(tracedCount(" +++[CONSENT_ACQUIRE]:!!!!"), 1);
 }
 
+TEST_F(StartGateTest, TheReportCarriesValuesThatHoldTheQuerysOwnCharactersWhole) {
+    site.answer("onStart:' int_callback=null; str_note=str_a&b=c?d; goto=game; '");
+    start();
+    tickWithAnswers(4);
+    ASSERT_EQ(site.reports().size(), 1U);
+    EXPECT_THAT(site.reports()[0], Contains(Pair("str_note", "a&b=c?d")));
+    EXPECT_EQ(site.reports()[0].count("b"), 0U);
+}
+
 TEST_F(StartGateTest, WithoutASiteTheGameOpensWithEveryChildRule) {
     start(DeviceKind::Desktop, false);
     run->tick(3);
