@@ -14,33 +14,15 @@ struct Service : Owner {
     std::string key;
     int bannerVersion = 2;
     int bannerAlign = 0;
-    bool started = false;
-    bool moreGamesShown = false;
-    BannerPlacement banner;
+    bool inited = false;
+    bool moreGamesEnable = false;
+    std::string age = "-1";
+    std::string url = "zentiq/";
     EventDispatcher events;
-
-    void onKey(KeyEvent& event) {
-        // Back and Menu close the more-games list first, and go no further when they did.
-        if (event.key() != Key::Back && event.key() != Key::Menu)
-            return;
-        if (event.key() == Key::Back)
-            event.preventDefault();
-        if (!moreGamesShown)
-            return;
-        moreGamesShown = false;
-        events.dispatch(Event(ZenTiq::MORE_APPS_DISMISSED));
-        event.stopImmediatePropagation();
-    }
 };
-
-constexpr int KEY_PRIORITY = 100;
 
 Service& service() {
     return runtime().single<Service>();
-}
-
-void trace(std::string_view line) {
-    runtime().platform().log.trace("[ZENTIQ] " + std::string(line));
 }
 
 } // namespace
@@ -55,36 +37,73 @@ void ZenTiq::init(Sprite& container, std::string key, int bannerVersion, int ban
 
 void ZenTiq::initByEvent() {
     auto& state = service();
-    if (state.started)
-        return;
-    state.started = true;
-    runtime().application().addListener(KeyEvent::KEY_DOWN, {&state, &Service::onKey},
-                                        {.priority = KEY_PRIORITY});
-    trace("started");
+    if (!state.inited)
+        initWithData(state.key, state.bannerVersion, state.bannerAlign);
 }
 
-bool ZenTiq::started() {
-    return service().started;
+void ZenTiq::initWithData(const std::string&, int, int) {
+    service().inited = true;
 }
 
+bool ZenTiq::inited() {
+    return service().inited;
+}
+void ZenTiq::hndNewWork() {}
+void ZenTiq::scanInstalledGames(const std::string&, const std::string&) {}
+void ZenTiq::showMoreGamesApp(Sprite&) {}
+void ZenTiq::showInterstitialAds(Sprite&, int) {}
+void ZenTiq::show(Sprite&, const BannerPlacement&) {}
+bool ZenTiq::hide() {
+    return false;
+}
+std::optional<std::string> ZenTiq::getGUID() {
+    return std::nullopt;
+}
+void ZenTiq::getMoreApps() {}
 EventDispatcher& ZenTiq::DISPACHER() {
     return service().events;
 }
-
-void ZenTiq::showMoreGamesApp(Sprite& /*container*/) {
-    // The list comes from the maker's server; until one has come there is nothing to show.
-    trace("no more-games list to show");
+Sprite* ZenTiq::STAGE() {
+    return service().container.lock().get();
 }
-
-void ZenTiq::show(Sprite& /*holder*/, const BannerPlacement& placement) {
-    // The placement is kept for the banner that a prepared set of games would fill.
-    service().banner = placement;
+const std::string& ZenTiq::zentiqURL() {
+    return service().url;
 }
-
-void ZenTiq::showInterstitialAds(Sprite& /*container*/, int /*delayMilSec*/) {
-    if (!started())
-        return;
-    trace("no house interstitial stored");
+StorageInstalledGames* ZenTiq::storageInstalledGames() {
+    return nullptr;
+}
+MoreGamesApp* ZenTiq::moreGamesApp() {
+    return nullptr;
+}
+InterstitialAds* ZenTiq::interstitialAds() {
+    return nullptr;
+}
+bool ZenTiq::moreGamesEnable() {
+    return service().moreGamesEnable;
+}
+void ZenTiq::setMoreGamesEnable(bool enable) {
+    service().moreGamesEnable = enable;
+}
+bool ZenTiq::appDeactivatedNow() {
+    return false;
+}
+const std::string& ZenTiq::age() {
+    return service().age;
+}
+int ZenTiq::master_id() {
+    return 0;
+}
+int ZenTiq::bannerVersion() {
+    return service().bannerVersion;
+}
+int ZenTiq::bannerAlign() {
+    return service().bannerAlign;
+}
+void ZenTiq::debugLog(std::string_view text) {
+    runtime().platform().log.trace("[ZENTIQ] " + std::string(text));
+}
+void ZenTiq::log(std::string_view text) {
+    debugLog("[ZenTiq] " + std::string(text));
 }
 
 } // namespace brimlo

@@ -141,8 +141,8 @@ void GameMain::listenToCrossPromotion() {
     auto& events = ZenTiq::DISPACHER();
     const ListenerOptions options{.priority = CROSS_PROMOTION_PRIORITY};
     auto clicked = [this] { zenMoreAppsClicked(); };
-    events.addListener(ZenTiq::MORE_APPS_CLICKED, {this, clicked}, options);
-    events.addListener(ZenTiq::MORE_APPS_DISMISSED, {this, &GameMain::zenMoreAppsDismissed}, options);
+    events.addListener(ZenTiq::MOREAPPS_CLICKED, {this, clicked}, options);
+    events.addListener(ZenTiq::MOREAPPS_DISMISSED, {this, &GameMain::zenMoreAppsDismissed}, options);
     events.addListener(ZenTiq::BANNER_CLICKED, {this, clicked}, options);
     events.addListener(ZenTiq::INTERSTITIAL_CLICKED, {this, clicked}, options);
     events.addListener(ZenTiq::INTERSTITIAL_DISMISSED, {this, &GameMain::zenInterstitialsDismissed}, options);
