@@ -79,6 +79,10 @@ BootUp& BootUp::instance() {
     return *held.gate;
 }
 
+bool BootUp::exists() {
+    return runtime().single<TheGate>().gate != nullptr;
+}
+
 BootUp::BootUp(int key) {
     if (key != INIT_KEY)
         throw std::logic_error("Instantiate with init() first");

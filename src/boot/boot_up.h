@@ -25,6 +25,8 @@ public:
     static BootUp& init();
     /// Throws "Call init method first" before `init`.
     static BootUp& instance();
+    /// Whether `init` has made the gate in this run.
+    static bool exists();
     /// Throws "Instantiate with init() first" unless called by `init`.
     explicit BootUp(int key);
     ~BootUp() override;

@@ -1,107 +1,330 @@
 #include "crosspromotion/zen_tiq.h"
 
+#include "boot/boot_up.h"
+#include "crosspromotion/answer_fields.h"
+#include "crosspromotion/extension/zentiq.h"
+#include "crosspromotion/house_banner.h"
+#include "crosspromotion/interstitial_ads.h"
+#include "crosspromotion/more_games_app.h"
+#include "crosspromotion/storage_installed_games.h"
+#include "crosspromotion/zen_tiq_data.h"
+#include "crosspromotion/zen_tiq_requests.h"
+#include "crosspromotion/zen_tiq_state.h"
+#include "platform/device.h"
 #include "platform/log.h"
+#include "privacy/advert_consent.h"
+#include "privacy/registry_hooks.h"
+#include "runtime/core/event_loop.h"
 #include "runtime/display/sprite.h"
 #include "runtime/runtime.h"
+#include "shell/build_settings.h"
 
 namespace brimlo {
 
 namespace {
 
-/// The service's state for one run.
-struct Service : Owner {
-    std::weak_ptr<Sprite> container;
-    std::string key;
-    int bannerVersion = 2;
-    int bannerAlign = 0;
-    bool inited = false;
-    bool moreGamesEnable = false;
-    std::string age = "-1";
-    std::string url = "zentiq/";
-    EventDispatcher events;
-};
+constexpr Milliseconds GET_AUTH_THROTTLE{6000};
+constexpr Milliseconds MORE_GAMES_THROTTLE{1500};
+constexpr int LISTENER_PRIORITY = 100;
+constexpr std::string_view UDID = "UDID";
 
-Service& service() {
-    return runtime().single<Service>();
+bool storageRight() {
+    return AdvertConsent::exists() && AdvertConsent::instance().storageSupported();
+}
+
+void wireRegistryHooks() {
+    RegistryHooks& hooks = RegistryHooks::instance();
+    hooks.inited = [] { return ZenTiq::inited(); };
+    hooks.loadStorageRights = [] {
+        if (StorageInstalledGames* registry = ZenTiq::storageInstalledGames())
+            registry->loadStorageRights();
+    };
+    hooks.rights = []() -> std::optional<std::pair<bool, bool>> {
+        if (StorageInstalledGames* registry = ZenTiq::storageInstalledGames())
+            return std::pair(registry->enabledWrite(), registry->enabledRead());
+        return std::nullopt;
+    };
+    hooks.scanInstalledGames = [](const std::string& appIds, const std::string& keys) {
+        ZenTiq::scanInstalledGames(appIds, keys);
+    };
+}
+
+void makeRegistry() {
+    ZenTiqState& state = zenTiqState();
+    if (!state.storageInstalledGames)
+        state.storageInstalledGames = std::make_unique<StorageInstalledGames>(state._initData->key);
+}
+
+/// Whether this start-up request reports a new install; keeps the device id last seen.
+bool registerDevice() {
+    ZenTiqState& state = zenTiqState();
+    const std::optional<std::string> trackingId =
+        BootUp::exists() ? BootUp::instance().trackingId() : std::optional<std::string>();
+    if (!storageRight())
+        return false;
+    const Json tracking = trackingId ? Json(*trackingId) : Json(nullptr);
+    bool install = false;
+    std::optional<Json> stored = Data::load(UDID);
+    if (!stored) {
+        install = true;
+        Data::save(UDID, tracking);
+        ZenTiq::log("Registered Device");
+        stored = tracking;
+    }
+    if (*stored != tracking)
+        Data::save(UDID, tracking);
+    state.udid = trackingId;
+    return install;
+}
+
+/// The start-up throttle: one request, then none until six seconds have passed.
+void getAuthHnd() {
+    ZenTiqState& state = zenTiqState();
+    if (state.getAuthLoaded != 0)
+        return;
+    makeRegistry();
+    state.getAuthLoaded = -1;
+    state.getAuthTimer.reset();
+    state.getAuthTimer.start();
+    ServerRequests::getAuth(registerDevice());
+}
+
+void onGetAuthTimer() {
+    ZenTiqState& state = zenTiqState();
+    state.getAuthTimer.stop();
+    state.getAuthLoaded = 0;
+}
+
+void onMoreGamesTimer() {
+    ZenTiqState& state = zenTiqState();
+    state.moreGamesTimer.stop();
+    if (state.moreGameListloaded != 1)
+        state.moreGameListloaded = 0;
+}
+
+void onKey(KeyEvent& event) {
+    if (event.key() != Key::Back && event.key() != Key::Menu)
+        return;
+    // Back never leaves the app by itself: the leave dialog decides.
+    if (event.key() == Key::Back)
+        event.preventDefault();
+    MoreGamesApp* list = ZenTiq::moreGamesApp();
+    if (list && list->hide())
+        event.stopImmediatePropagation();
+}
+
+void onInterstitialClick(const Json& game) {
+    ZenTiq::DISPACHER().dispatch(Event(ZenTiq::INTERSTITIAL_CLICKED));
+    if (game.is_null())
+        return;
+    runtime().platform().device.openUrl(textOf(game, "market_url"));
+    ServerRequests::interstitialClick(game);
+}
+
+void onMoreAppsClick(const MoreGamesApp::GameInfo& game) {
+    ZenTiq::DISPACHER().dispatch(Event(ZenTiq::MOREAPPS_CLICKED));
+    runtime().platform().device.openUrl(game.market_url);
+    ServerRequests::moreAppsClick(game);
+}
+
+void startExtension() {
+    try {
+        Zentiq::init();
+    } catch (const std::exception& failure) {
+        ZenTiq::log(std::string("ERROR::") + failure.what());
+    }
 }
 
 } // namespace
 
+ZenTiqState::ZenTiqState()
+    : url(buildSettings().crossPromotionUrl),
+      getAuthTimer(GET_AUTH_THROTTLE),
+      moreGamesTimer(MORE_GAMES_THROTTLE) {}
+
+ZenTiqState::~ZenTiqState() = default;
+
+ZenTiqState& zenTiqState() {
+    return runtime().single<ZenTiqState>();
+}
+
 void ZenTiq::init(Sprite& container, std::string key, int bannerVersion, int bannerAlign) {
-    auto& state = service();
-    state.container = share(container);
-    state.key = std::move(key);
-    state.bannerVersion = bannerVersion;
-    state.bannerAlign = bannerAlign;
+    ZenTiqState& state = zenTiqState();
+    state.STAGE = share(container);
+    state._initData = ZenTiqState::InitData{std::move(key), bannerVersion, bannerAlign};
+    wireRegistryHooks();
 }
 
 void ZenTiq::initByEvent() {
-    auto& state = service();
-    if (!state.inited)
-        initWithData(state.key, state.bannerVersion, state.bannerAlign);
+    ZenTiqState& state = zenTiqState();
+    if (state.inited)
+        return;
+    if (!state._initData)
+        throw std::logic_error("ZenTiq.initByEvent: init must come first");
+    initWithData(state._initData->key, state._initData->bannerVersion, state._initData->bannerAlign);
 }
 
-void ZenTiq::initWithData(const std::string&, int, int) {
-    service().inited = true;
+void ZenTiq::initWithData(const std::string& key, int bannerVersion, int bannerAlign) {
+    ZenTiqState& state = zenTiqState();
+    state.age = BootUp::exists() ? BootUp::instance().getContentRating() : std::string();
+    state.bannerVersion = bannerVersion;
+    state.bannerAlign = bannerAlign;
+    state.key = key;
+    if (state.inited) {
+        log("already initiated");
+        return;
+    }
+    if (!state._initData)
+        state._initData = ZenTiqState::InitData{key, bannerVersion, bannerAlign};
+    log(VERSION_LINE);
+    state.inited = true;
+    state.banner = std::make_unique<HouseBanner>();
+    state.interstitial = std::make_unique<InterstitialAds>(key, onInterstitialClick);
+    state.moreGames = std::make_unique<MoreGamesApp>(key, onMoreAppsClick);
+    state.getAuthTimer.addListener(Timer::TICK, {&state, [](Event&) { onGetAuthTimer(); }});
+    state.moreGamesTimer.addListener(Timer::TICK, {&state, [](Event&) { onMoreGamesTimer(); }});
+    getAuthHnd();
+    // A change that finds no network cannot be answered, and would hold the throttle for nothing.
+    runtime().application().addListener(Event::NETWORK_CHANGE, {&state, [](Event&) {
+                                                                    if (runtime().networkReachable())
+                                                                        hndNewWork();
+                                                                }});
+    startExtension();
+    state.moreGameListloaded = -1;
+    state.moreGamesTimer.reset();
+    state.moreGamesTimer.start();
+    const ListenerOptions first{.priority = LISTENER_PRIORITY};
+    runtime().application().addListener(
+        Event::DEACTIVATE, {&state, [](Event&) { zenTiqState().appDeactivatedNow = true; }}, first);
+    runtime().application().addListener(
+        Event::ACTIVATE, {&state, [](Event&) { zenTiqState().appDeactivatedNow = false; }}, first);
+    runtime().application().addListener(KeyEvent::KEY_DOWN, {&state, [](KeyEvent& event) { onKey(event); }},
+                                        first);
 }
 
 bool ZenTiq::inited() {
-    return service().inited;
+    return zenTiqState().inited;
 }
-void ZenTiq::hndNewWork() {}
-void ZenTiq::scanInstalledGames(const std::string&, const std::string&) {}
-void ZenTiq::showMoreGamesApp(Sprite&) {}
-void ZenTiq::showInterstitialAds(Sprite&, int) {}
-void ZenTiq::show(Sprite&, const BannerPlacement&) {}
+
+void ZenTiq::hndNewWork() {
+    if (!zenTiqState().key.empty() && inited())
+        getAuthHnd();
+}
+
+void ZenTiq::scanInstalledGames(const std::string& appIds, const std::string& appKeys) {
+    ZenTiqState& state = zenTiqState();
+    if (appIds.empty() || appKeys.empty() || !state._initData)
+        return;
+    makeRegistry();
+    state.storageInstalledGames->retrieveInstalledGamesFromExternalFilesDir(state._initData->key, appIds,
+                                                                            appKeys);
+}
+
+void ZenTiq::showMoreGamesApp(Sprite& clip) {
+    ZenTiqState& state = zenTiqState();
+    if (!state.inited)
+        return;
+    if (state.moreGameListloaded == 0) {
+        state.moreGameListloaded = -1;
+        state.moreGamesTimer.reset();
+        state.moreGamesTimer.start();
+        getMoreApps();
+    }
+    if (!state.moreGamesEnable)
+        return;
+    state.moreGames->show(clip);
+    ServerRequests::moreAppsImpression();
+}
+
+void ZenTiq::showInterstitialAds(Sprite& clip, int delayMilSec) {
+    ZenTiqState& state = zenTiqState();
+    if (!state.inited)
+        return;
+    state.interstitial->show(clip, delayMilSec);
+    if (const auto& data = state.interstitial->DATA())
+        ServerRequests::interstitialImpression(*data);
+}
+
+void ZenTiq::show(Sprite& clip, const BannerPlacement& placement) {
+    ZenTiqState& state = zenTiqState();
+    if (!state.banner)
+        state.banner = std::make_unique<HouseBanner>();
+    state.banner->show(clip, placement);
+}
+
 bool ZenTiq::hide() {
-    return false;
+    ZenTiqState& state = zenTiqState();
+    if (state.moreGames)
+        state.moreGames->hide();
+    return state.banner ? state.banner->hide() : false;
 }
+
 std::optional<std::string> ZenTiq::getGUID() {
-    return std::nullopt;
+    if (!AdvertConsent::exists() || !AdvertConsent::instance().measureAdPerformanceSupported())
+        return std::nullopt;
+    return AdvertConsent::instance().getTrackingId();
 }
-void ZenTiq::getMoreApps() {}
+
+void ZenTiq::getMoreApps() {
+    ServerRequests::getMoreApps();
+}
+
 EventDispatcher& ZenTiq::DISPACHER() {
-    return service().events;
+    return zenTiqState().DISPACHER;
 }
+
 Sprite* ZenTiq::STAGE() {
-    return service().container.lock().get();
+    return zenTiqState().STAGE.lock().get();
 }
+
 const std::string& ZenTiq::zentiqURL() {
-    return service().url;
+    return zenTiqState().url;
 }
+
 StorageInstalledGames* ZenTiq::storageInstalledGames() {
-    return nullptr;
+    return zenTiqState().storageInstalledGames.get();
 }
+
 MoreGamesApp* ZenTiq::moreGamesApp() {
-    return nullptr;
+    return zenTiqState().moreGames.get();
 }
+
 InterstitialAds* ZenTiq::interstitialAds() {
-    return nullptr;
+    return zenTiqState().interstitial.get();
 }
+
 bool ZenTiq::moreGamesEnable() {
-    return service().moreGamesEnable;
+    return zenTiqState().moreGamesEnable;
 }
+
 void ZenTiq::setMoreGamesEnable(bool enable) {
-    service().moreGamesEnable = enable;
+    zenTiqState().moreGamesEnable = enable;
 }
+
 bool ZenTiq::appDeactivatedNow() {
-    return false;
+    return zenTiqState().appDeactivatedNow;
 }
+
 const std::string& ZenTiq::age() {
-    return service().age;
+    return zenTiqState().age;
 }
+
 int ZenTiq::master_id() {
-    return 0;
+    return zenTiqState().master_id;
 }
+
 int ZenTiq::bannerVersion() {
-    return service().bannerVersion;
+    return zenTiqState().bannerVersion;
 }
+
 int ZenTiq::bannerAlign() {
-    return service().bannerAlign;
+    return zenTiqState().bannerAlign;
 }
+
 void ZenTiq::debugLog(std::string_view text) {
     runtime().platform().log.trace("[ZENTIQ] " + std::string(text));
 }
+
 void ZenTiq::log(std::string_view text) {
     debugLog("[ZenTiq] " + std::string(text));
 }

@@ -5,6 +5,7 @@ namespace brimlo {
 const BuildSettings& buildSettings() {
     static const BuildSettings settings{
         .gameKey = BRIMLO_GAME_KEY,
+        .crossPromotionUrl = BRIMLO_CROSS_PROMOTION_URL,
         .advertUnits = {.androidBanner = "",
                         .androidInterstitial = BRIMLO_ANDROID_INTERSTITIAL,
                         .iosBanner = BRIMLO_IOS_BANNER,

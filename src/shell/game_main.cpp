@@ -109,7 +109,9 @@ void GameMain::makeServices() {
                                           Stage::HEIGHT, false, false, true, settings.advertTesting);
     m_adMob->setNoNetworkDialog([] { NNetwork::show(runtime().stage()); });
     BootUp::instance().makeNetworkWatcher = [adMob = std::weak_ptr(m_adMob)] {
-        return std::make_shared<NetworkInfoState>(adMob);
+        auto watcher = std::make_shared<NetworkInfoState>(adMob);
+        watcher->hndNewWork = [] { ZenTiq::hndNewWork(); };
+        return watcher;
     };
     ZenTiq::init(*this, settings.gameKey);
     zentiqInterstitial = false;

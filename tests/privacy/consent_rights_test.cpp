@@ -1,9 +1,4 @@
-#include "privacy/advert_consent.h"
-#include "privacy/privacy_clips.h"
-#include "privacy/privacy_policy.h"
-#include "runtime/services/stores.h"
-#include "runtime/timeline/library.h"
-#include "support/test_run.h"
+#include "support/consent_rights.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +22,8 @@ TEST_P(ConsentRightsTest, FollowRegionAgeAndThePublisherStrings) {
     const RightsCase& row = GetParam();
     TempDir data;
     TestRun run(assetsFolder(), data.path(), {.kind = DeviceKind::Android, .language = "en"});
-    bindPrivacyClips(run.runtime.library());
-    run.phone.application.setSharedText("IABTCF_PublisherConsent", row.consent);
-    run.phone.application.setSharedText("IABTCF_PublisherLegitimateInterests", row.interests);
-    run.runtime.stores().open("zenEU").data() = {
-        {"level", Json::array({Json::array({"int_agree", {{"int", 1}}})})},
-        {"defaultSettingsData", "onStart:' " + std::string(row.variables) + "'"}};
-    run.phone.application.useSharedDefaults();
-    PrivacyPolicy::INS().init(run.runtime.stage(), 1280, 768);
+    grantConsent(run, row.variables, row.consent, row.interests);
 
-    AdvertConsent::init();
     const AdvertConsent& rights = AdvertConsent::instance();
     EXPECT_EQ(rights.storageSupported(), row.storage);
     EXPECT_EQ(rights.createPersonalisedAdsSupported(), row.create);

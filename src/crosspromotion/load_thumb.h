@@ -1,0 +1,27 @@
+// Loads one picture of the house banner into a clip, at the size the banner wants it.
+#pragma once
+
+#include "crosspromotion/picture_loader.h"
+
+#include <memory>
+#include <string>
+
+namespace brimlo {
+
+class BannerIcon;
+class Sprite;
+
+class LoadThumb {
+public:
+    static constexpr int ICON_SIZE = 192;
+
+    /// A background picture (`bg`) is 780 x 300 when `h`, else 300 x 780; any other is `size` x `size`.
+    /// An icon's arrival is told to the banner first.
+    void load(const std::string& url, Sprite& clip, bool bg = false, bool h = false, int size = ICON_SIZE,
+              BannerIcon* icon = nullptr);
+
+private:
+    PictureLoader m_loader;
+};
+
+} // namespace brimlo
