@@ -558,7 +558,7 @@ def library():
             {"picture": "row-card.svg"},
             {"name": "ico", "x": ICON_AT[0], "y": ICON_AT[1], "clip": {"stops": "all", "layers": [
                 {"name": "skeleton", "picture": "icon-wait.svg"}]}},
-            {"name": "loadingCircle", "x": ICON_AT[0] + ICON_SIZE / 2, "y": ICON_AT[1] + ICON_SIZE / 2, "clip": {
+            {"name": "loadingCircle", "x": ICON_AT[0] + ICON_SIZE // 2, "y": ICON_AT[1] + ICON_SIZE // 2, "clip": {
                 "note": "Frame k is turned by (k - 1) / 19 of a turn, so frames 1 to 19 in turn spin evenly.",
                 "frames": 20, "stops": "all", "layers": [
                     {"picture": "spinner.svg", "keys": [{"frame": 1, "rotation": 0}, {"frame": 20, "rotation": 360}]}]}},
