@@ -42,6 +42,7 @@ public:
     MovieClip* carousel() const { return m_bannerMc.get(); }
     int iconInxNow() const { return m_iconInxNow; }
     Sprite* root() const { return m_back.get(); }
+    const BannerPlacement& placement() const { return m_params; }
 
 private:
     void check();

@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include "ads/rate_us_btn.h"
+#include "crosspromotion/banner_placeholder.h"
 #include "localization/language_picker_host.h"
 #include "privacy/privacy_clips.h"
 #include "runtime/runtime.h"
@@ -46,6 +47,7 @@ void bindClipClasses(Library& library) {
     bindWashingProps();
     bindBicyclePump();
     bindPrivacyClips(library);
+    library.bind<BannerPlaceholder>(std::string(BannerPlaceholder::LIBRARY_NAME));
 }
 
 } // namespace

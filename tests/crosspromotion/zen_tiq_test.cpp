@@ -2,9 +2,7 @@
 
 #include "crosspromotion/more_games_app.h"
 #include "runtime/services/requests.h"
-#include "support/consent_rights.h"
-#include "support/promotion_server.h"
-#include "support/wait_until.h"
+#include "support/promotion_run.h"
 
 #include <gmock/gmock.h>
 
@@ -14,40 +12,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view KEY = "5a17c0e9d2b64f8103e7a9c5d4b2f6e1";
-constexpr std::string_view TRACKING_ID = "0f1e2d3c-tracking";
-constexpr int FRAMES_A_SECOND = 30;
-
-/// The service in a run of its own on an Android phone, against a server of the test's.
-struct Promotion {
-    Promotion(PromotionServer& server, const std::filesystem::path& data, std::string_view rights,
-              std::string_view consent = "", std::string_view interests = "")
-        : server(server), run(assetsFolder(), data, {.kind = DeviceKind::Android, .language = "en"}) {
-        grantConsent(run, rights, consent, interests);
-        AdvertConsent::instance().setTrackingId(std::string(TRACKING_ID));
-        run.runtime.requests().setSite(server.site());
-        ZenTiq::init(run.runtime.stage(), std::string(KEY));
-    }
-
-    /// Ticks until the server has had `count` requests to `route`.
-    bool awaitRequests(const std::string& route, std::size_t count = 1) {
-        return waitUntil([&] {
-            run.tick();
-            return server.requestsTo(route).size() >= count;
-        });
-    }
-    /// Lets the answers in flight arrive.
-    void settle() {
-        waitUntil([&] {
-            run.tick();
-            return run.runtime.requests().openCount() == 0;
-        });
-    }
-    void seconds(double time) { run.tick(int(time * FRAMES_A_SECOND)); }
-
-    PromotionServer& server;
-    TestRun run;
-};
+constexpr std::string_view KEY = Promotion::KEY;
+constexpr std::string_view TRACKING_ID = Promotion::TRACKING_ID;
 
 struct ZenTiqTest : testing::Test {
     TempDir data;
