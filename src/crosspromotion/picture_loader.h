@@ -1,7 +1,9 @@
 // Loads one picture from bytes or from an address, and hands it over on a later frame.
 #pragma once
 
+#include "platform/http.h"
 #include "runtime/core/owner.h"
+#include "runtime/time/scheduler.h"
 
 #include <functional>
 #include <memory>
@@ -24,15 +26,24 @@ public:
     void onDone(Done done) { m_done = std::move(done); }
     void onFailed(Failed failed) { m_failed = std::move(failed); }
 
+    /// Decodes on the next frame.
     void loadBytes(std::string bytes);
     void load(std::string_view url);
     bool loading() const;
+    /// Nothing of the load in progress will be called back.
+    void cancel();
+
+    PictureLoader() = default;
+    ~PictureLoader() override;
 
 private:
+    void decode(const std::string& bytes);
+    void fail(const std::string& error);
+
     Done m_done;
     Failed m_failed;
-    // the implementation keeps its request or its scheduled decoding here
-    std::optional<std::uint64_t> m_pending;
+    std::optional<RequestId> m_request;
+    Scheduler::Id m_later = Scheduler::Id::None;
 };
 
 /// True for an address that may be fetched: http or https, with nothing but address characters.
