@@ -149,7 +149,8 @@ void MoreGamesApp::newGamesListFromServer(const Json& answer) {
     state.redraw();
 }
 
-bool MoreGamesApp::State::merge(const Json& entry, std::vector<std::string>& order, std::set<std::string>& seen) {
+bool MoreGamesApp::State::merge(const Json& entry, std::vector<std::string>& order,
+                                std::set<std::string>& seen) {
     // Keys become folder names, so an entry without two integer ids is no game.
     const auto key = GameKey::of(entry);
     if (!key || !seen.insert(key->text()).second)

@@ -32,16 +32,17 @@ MoreGamesIcons::~MoreGamesIcons() = default;
 
 void MoreGamesIcons::readIconFile(const Record& record) {
     record->icon_loaded = true;
-    auto loader = m_cache.loadBmd(fileOf(*record, ICON_FILE), [this, record](std::shared_ptr<BitmapData> picture) {
-        release(record);
-        if (picture) {
-            record->icon_bmp = std::move(picture);
-            m_iconArrived();
-            return;
-        }
-        record->icon_loaded = false;
-        enqueue(record);
-    });
+    auto loader =
+        m_cache.loadBmd(fileOf(*record, ICON_FILE), [this, record](std::shared_ptr<BitmapData> picture) {
+            release(record);
+            if (picture) {
+                record->icon_bmp = std::move(picture);
+                m_iconArrived();
+                return;
+            }
+            record->icon_loaded = false;
+            enqueue(record);
+        });
     if (!loader) {
         record->icon_loaded = false;
         enqueue(record);
@@ -81,7 +82,8 @@ void MoreGamesIcons::startDownload(const Record& record) {
         loading = std::prev(_iconLoaderLoadingNowDic.end());
     }
     // Failures are not heard: a failed download waits for the next due attempt on the same loader.
-    loading->loader->onDone([this, record](std::shared_ptr<BitmapData> picture) { downloaded(record, picture); });
+    loading->loader->onDone(
+        [this, record](std::shared_ptr<BitmapData> picture) { downloaded(record, picture); });
     loading->loader->load(record->icon_url);
 }
 

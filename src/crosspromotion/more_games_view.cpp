@@ -35,13 +35,16 @@ void putCaption(TextField& field, std::string_view key) {
 
 /// The offset at which the last of `count` games rests on the bottom edge.
 int bottomOffset(int count) {
-    return MoreGamesView::BTN_BORDER_OFFSET - MoreGamesView::BTN_H * (count - (MoreGamesView::VISIBLE_BUTTONS_ON_SCREEN + 1));
+    return MoreGamesView::BTN_BORDER_OFFSET -
+           MoreGamesView::BTN_H * (count - (MoreGamesView::VISIBLE_BUTTONS_ON_SCREEN + 1));
 }
 
 } // namespace
 
 MoreGamesView::MoreGamesView(Hooks hooks)
-    : m_hooks(std::move(hooks)), m_skin(runtime().library().make(SKIN)), m_content(std::make_shared<Sprite>()) {
+    : m_hooks(std::move(hooks)),
+      m_skin(runtime().library().make(SKIN)),
+      m_content(std::make_shared<Sprite>()) {
     auto holder = std::make_shared<Sprite>();
     holder->setY(HOLDER_Y);
     m_skin->addChildAt(holder, 1);
@@ -77,13 +80,15 @@ void MoreGamesView::hookHeader() {
     putCaption(m_skin->child<TextField>("mcHead.txt"), LocZENTIQ::IDS_TR_MORE_GAMES);
     auto arrow = [this](std::string_view name, int speed) {
         m_skin->child(name).addListener(PointerEvent::PRESS, {this, [this, speed](PointerEvent& event) {
-                                            _scrollSpeedEnterFrame = speed;
-                                            event.stopPropagation();
-                                        }});
+                                                                  _scrollSpeedEnterFrame = speed;
+                                                                  event.stopPropagation();
+                                                              }});
     };
     arrow("btnUp", -BTN_SCROLL_SPD);
     arrow("btnDown", BTN_SCROLL_SPD);
-    m_skin->child("mcHead.btnClose").addListener(PointerEvent::RELEASE, {this, [this] { m_hooks.onClose(); }});
+    m_skin->child("mcHead.btnClose").addListener(PointerEvent::RELEASE, {this, [this] {
+                                                                             m_hooks.onClose();
+                                                                         }});
 }
 
 void MoreGamesView::redraw(std::shared_ptr<const Order> order) {

@@ -52,10 +52,8 @@ public:
     bool visible() const;
     void setVisible(bool open);
 
-    /// Where the content stands, for tests and benchmarks.
-    MovieClip& skin() const { return *m_skin; }
+    /// The content clip's y: 384 shows the first row at the top.
     int contentOffset() const;
-    int topIndex() const { return m_glbTop; }
 
 private:
     struct Row {
