@@ -274,6 +274,8 @@ void MoreGamesView::onStagePress() {
 
 void MoreGamesView::onStageRelease() {
     stopScrolling();
+    // The release reached the row first; a later release on this row belongs to another press.
+    _objHit = nullptr;
 }
 
 void MoreGamesView::stopScrolling() {

@@ -148,6 +148,10 @@ TEST_F(MoreGamesPageTest, ATapOpensTheGameButADragDoesNot) {
     run().tick();
     run().up(centreOf(second.child("txtTitle")) - Point{0, 5});
     EXPECT_THAT(clicked, testing::SizeIs(1)) << "a finger that moved 5 in a frame was scrolling";
+
+    run().down(centreOf(page().child("mcHead")));
+    run().up(centreOf(second.child("txtTitle")));
+    EXPECT_THAT(clicked, testing::SizeIs(1)) << "a press elsewhere ending on the row is no tap";
 }
 
 TEST_F(MoreGamesPageTest, RowsAreRecycledTwoAtATimeThroughAThousandGames) {
