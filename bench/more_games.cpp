@@ -22,7 +22,7 @@ struct ScrollingPage : TestRun {
                                {"icon_last_update", "1"},
                                {"market_url", ""},
                                {"priority", 0},
-                               {"featured", index % 4 == 0}});
+                               {"featured", int(index % 4 == 0)}});
         list.newGamesListFromServer({{"total", games}, {"games", entries}});
         list.show(runtime.stage());
         holdArrow("btnDown");

@@ -109,7 +109,11 @@ MoreGamesApp::GameInfo MoreGamesApp::GameInfo::fromJson(const Json& object) {
     info.icon_url = textOf(object, "icon_url");
     info.icon_last_update = textOf(object, "icon_last_update");
     info.market_url = textOf(object, "market_url");
-    info.featured = integerField(object, "featured").value_or(0);
+    // A badge flag may come as a Boolean.
+    const auto badge = object.find("featured");
+    info.featured = badge != object.end() && badge->is_boolean()
+                        ? int(badge->get<bool>())
+                        : integerField(object, "featured").value_or(0);
     info.priority = integerField(object, "priority").value_or(0);
     return info;
 }

@@ -38,7 +38,7 @@ TEST(IconDate, IsComparedDigitByDigitOverTheNewDatesLength) {
 TEST(GameRecord, TakesTheDataFieldsByNameAndDefaultsWhatHasTheWrongType) {
     using Info = MoreGamesApp::GameInfo;
     const Info read = Info::fromJson(Json::parse(R"({"campaign_id": "12", "id_game": 7.0, "title": "Farm",
-        "icon_url": "http://a/i.png", "icon_last_update": 2024, "market_url": ["x"], "featured": "1",
+        "icon_url": "http://a/i.png", "icon_last_update": 2024, "market_url": ["x"], "featured": true,
         "priority": {}, "icon_loaded": 1, "icon_load_try": 9})"));
     EXPECT_EQ(read.key(), "12_7");
     EXPECT_EQ(read.title, "Farm");
