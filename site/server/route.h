@@ -23,6 +23,11 @@ using RouteHandler = void (*)(const SiteContext&, const httplib::Request&, httpl
 struct Route {
     const char* path; ///< matched as it stands, without its query
     RouteHandler handler;
+    /// The path names a folder, ending in "/", and the route answers every path below it.
+    bool folder = false;
+    /// The route answers GET, POST, PUT, PATCH and DELETE, and checks the method itself; otherwise it
+    /// answers GET only.
+    bool anyMethod = false;
 };
 
 } // namespace brimlo::site

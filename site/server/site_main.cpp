@@ -1,6 +1,7 @@
 // brimlo-site: the game's consent site on loopback. It prints its address on one line, serves until
 // SIGINT or SIGTERM, and then stops cleanly.
 #include "consent_routes.h"
+#include "crosspromotion_routes.h"
 #include "request_log.h"
 #include "site_options.h"
 #include "site_server.h"
@@ -52,6 +53,7 @@ int run(const SiteOptions& options) {
     RequestLog log(options.log);
     SiteServer server(SiteContent(options.content), log);
     server.add(consentRoutes());
+    server.add(crossPromotionRoutes());
     if (!server.bind(options.port)) {
         std::cerr << "brimlo-site: cannot listen on 127.0.0.1 port " << options.port
                   << ": it is taken or not allowed\n";

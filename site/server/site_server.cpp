@@ -50,10 +50,18 @@ SiteServer::SiteServer(SiteContent content, RequestLog& log)
 
 void SiteServer::add(std::span<const Route> routes) {
     for (const Route& route : routes) {
+        const std::string pattern = exactPattern(route.path) + (route.folder ? ".+" : "");
         const RouteHandler handler = route.handler;
-        m_server.Get(exactPattern(route.path), [this, handler](const auto& request, auto& response) {
+        const auto answer = [this, handler](const auto& request, auto& response) {
             handler(m_context, request, response);
-        });
+        };
+        m_server.Get(pattern, answer);
+        if (route.anyMethod) {
+            m_server.Post(pattern, answer);
+            m_server.Put(pattern, answer);
+            m_server.Patch(pattern, answer);
+            m_server.Delete(pattern, answer);
+        }
     }
 }
 

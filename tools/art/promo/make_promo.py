@@ -9,6 +9,9 @@ Writes, under site/content/images/:
   uploads/banner-h.png               the soft background of the wide banner, 780 x 300
   uploads/banner-v.png               the soft background of the tall banner, 300 x 780
   uploads/frame-interstitial.png     a border with a clear window, 1280 x 768, laid over a creative
+  uploads/frame-SHAPE.png            the interstitial's frame and close button for screens of SHAPE, the screen's
+  uploads/close-SHAPE.png            shape against 4:3 times 100 (100, 112, 125, 133 and 166, those of the
+                                     adverts), drawn so that they look round and even once stretched onto it
   samples.json                       the twelve games: slug, title and genre
 
 Every game is a different activity with a main object that a child names at a glance (a cupcake, a fire
@@ -981,9 +984,9 @@ def banner_svg(width, height, seed):
     return picture.text((0, 0, width, height))
 
 
-def frame_svg():
+def frame_svg(w=1280, h=768):
     """A toy border, thick and round, with bulbs like a stage's; the window inside it is left clear."""
-    w, h, rim = 1280, 768, 44
+    rim = 44
     picture = Picture()
     outer = box(-20, -20, w + 20, h + 20)
     window = rounded_box(rim, rim, w - rim, h - rim, 36)
@@ -1015,6 +1018,35 @@ def frame_svg():
     return picture.text((0, 0, w, h))
 
 
+# The interstitial lays its frame out in a 1280 x 960 design that is stretched onto the whole screen, so a wide
+# screen widens it. Its frame of 88 % x 88 % of that design is drawn as wide as it will look on a screen of each
+# shape, and the close button, which keeps its own size in the design, is drawn narrower by the same factor.
+SHAPES = (100, 112, 125, 133, 166)
+FRAME_W, FRAME_H = 1126, 844
+CLOSE = 96
+
+
+def close_svg():
+    """A round red button with a white cross, in the toys' style."""
+    picture = Picture()
+    pen = Pen(picture, CLOSE / 2, CLOSE / 2, 1, width=4, shift=(-4, -5))
+    pen.toy(Point(0, 0).buffer(CLOSE / 2 - 6, 32), RED)
+    arm = rounded_box(-22, -6, 22, 6, 6)
+    cross = unary_union([rotated(arm, 45, (0, 0)), rotated(arm, -45, (0, 0))])
+    pen.toy(cross, WHITE, gloss=False, thin=True)
+    return picture.text((0, 0, CLOSE, CLOSE))
+
+
+def write_shapes(uploads, work):
+    for shape in SHAPES:
+        width = round(FRAME_W * shape / 100)
+        rasterise(frame_svg(width, FRAME_H), width, FRAME_H, uploads / f"frame-{shape}.png", work)
+        round_close = work / f"close-round-{shape}.png"
+        rasterise(close_svg(), CLOSE, CLOSE, round_close, work)
+        subprocess.run(["convert", str(round_close), "-resize", f"{round(CLOSE * 100 / shape)}x{CLOSE}!", "-strip",
+                        str(uploads / f"close-{shape}.png")], check=True)
+
+
 # ---- writing the files ----------------------------------------------------------------------------------------------
 
 def rasterise(svg_text, width, height, out, work):
@@ -1043,6 +1075,7 @@ def main():
         rasterise(banner_svg(780, 300, 1), 780, 300, uploads / "banner-h.png", work)
         rasterise(banner_svg(300, 780, 2), 300, 780, uploads / "banner-v.png", work)
         rasterise(frame_svg(), 1280, 768, uploads / "frame-interstitial.png", work)
+        write_shapes(uploads, work)
     samples = {"note": "These are sample games made up for the local site; none of them exists.",
                "games": [{"slug": slug, "title": title, "genre": genre} for slug, title, genre, *_ in GAMES]}
     write(IMAGES / "samples.json", json.dumps(samples, indent=2) + "\n")
