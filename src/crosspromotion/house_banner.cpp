@@ -289,9 +289,10 @@ void HouseBanner::showNextBannerIcon(int step, bool sparkle) {
         return icon->campaign_id() == textOf(game, "campaign_id") &&
                icon->game_id() == textOf(game, "game_id");
     });
+    // Kept as an area, so that every title is fitted into the same place.
     if (auto* title = part<TextField>(clip, "txt"))
         LocZENTIQ::INS().writeInArea(*title, applyCaseRule(textOf(game, "name"), CaseRule::CASE_UP), 1,
-                                     TITLE_SIZE, true, false);
+                                     TITLE_SIZE);
     const std::string reported = gameKeyOf(game);
     if (std::ranges::find(m_bannerAlreadySendedImpressions, reported) ==
         m_bannerAlreadySendedImpressions.end()) {

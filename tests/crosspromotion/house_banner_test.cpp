@@ -93,12 +93,14 @@ TEST_F(HouseBannerTest, TheCarouselShowsEachGameInTurnAndReportsEachOncePerBuild
     EXPECT_EQ(shownGame(), "101");
     EXPECT_DOUBLE_EQ(carousel().scaleY(), 1.15 * 264 / 240);
 
+    const double titleY = carousel().child("txt").y();
     std::vector<std::string> seen{shownGame()};
     for (int move = 0; move < 5; ++move) {
         promotion.seconds(5.05);
         seen.push_back(shownGame());
     }
     EXPECT_THAT(seen, ElementsAre("101", "102", "103", "104", "105", "101"));
+    EXPECT_DOUBLE_EQ(carousel().child("txt").y(), titleY) << "every title in the same place";
     promotion.settle();
     const auto impressions = server.requestsTo("sendData/impression");
     ASSERT_EQ(impressions.size(), 5u);
