@@ -102,6 +102,10 @@ bool InterstitialAds::onStage() const {
     return m_state->view.visible();
 }
 
+bool InterstitialAds::laidOut() const {
+    return m_state->view.laidOut();
+}
+
 const std::optional<Json>& InterstitialAds::DATA() const {
     return m_state->data;
 }

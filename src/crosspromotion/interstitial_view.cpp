@@ -65,6 +65,8 @@ void InterstitialView::build() {
     m_clip = named<Sprite>(CLIP_NAME);
     m_creativeClip = named<Sprite>(CREATIVE_NAME);
     m_clip->addChild(m_creativeClip);
+    m_placeholder = std::make_shared<Bitmap>();
+    m_creativeClip->addChild(m_placeholder);
     m_creative = std::make_shared<Bitmap>();
     m_creativeClip->addChild(m_creative);
     m_frame = named<Bitmap>(FRAME_NAME);
@@ -119,17 +121,25 @@ void InterstitialView::placeCreative(const Json& game) {
     m_creativeClip->setPosition(m_layout.creative);
     const int width = m_layout.creativeWidth();
     const int height = m_layout.creativeHeight();
-    // The house advert stands in until the game's own picture has come.
-    m_owner.PIC().replaceBmd(*m_creative, width, height, std::string(PicLoader::ADS_DEFAULT));
+    // The house advert waits in the middle until the game's own picture covers it; another game's
+    // picture would promise the wrong game.
+    m_owner.PIC().replaceBmd(*m_placeholder, -1, -1, std::string(PicLoader::ADS_DEFAULT));
+    m_creative->setData(nullptr);
     const Json creatives = game.value("creative_set", Json::array());
-    if (!creatives.is_array() || creatives.empty())
-        return;
-    std::vector<int> ratios;
-    for (const Json& creative : creatives)
-        ratios.push_back(int(numberIn(creative, "ratio", NO_RATIO)));
-    const Json& chosen =
-        creatives[std::size_t(InterstitialAds::findNearestRatio(ratios, m_owner.screenRatio()))];
-    m_owner.PIC().replaceBmd(*m_creative, width, height, textIn(chosen, "creative_url"));
+    if (creatives.is_array() && !creatives.empty()) {
+        std::vector<int> ratios;
+        for (const Json& creative : creatives)
+            ratios.push_back(int(numberIn(creative, "ratio", NO_RATIO)));
+        const Json& chosen =
+            creatives[std::size_t(InterstitialAds::findNearestRatio(ratios, m_owner.screenRatio()))];
+        m_owner.PIC().replaceBmd(*m_creative, width, height, textIn(chosen, "creative_url"));
+    }
+    centrePlaceholder();
+}
+
+void InterstitialView::centrePlaceholder() {
+    m_placeholder->setPosition({(m_layout.creativeWidth() - m_placeholder->width()) / 2,
+                                (m_layout.creativeHeight() - m_placeholder->height()) / 2});
 }
 
 void InterstitialView::placeFrame(const Json& frameTemplate) {

@@ -55,6 +55,7 @@ private:
     void placeCreative(const Json& game);
     void placeFrame(const Json& frameTemplate);
     void placeClose(const Json& frameTemplate);
+    void centrePlaceholder();
     /// The close picture's middle on its point, inside the design, whatever size the picture has.
     void centreClose();
     std::string pictureFor(const Json& choice, std::string_view builtInName) const;
@@ -77,6 +78,7 @@ private:
 
     std::shared_ptr<Sprite> m_clip;
     std::shared_ptr<Sprite> m_creativeClip;
+    std::shared_ptr<Bitmap> m_placeholder; ///< beneath the creative, until it comes
     std::shared_ptr<Bitmap> m_creative;
     std::shared_ptr<Bitmap> m_frame;
     std::shared_ptr<Sprite> m_closeClip;

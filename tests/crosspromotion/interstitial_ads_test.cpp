@@ -20,9 +20,10 @@ using View = InterstitialView;
 constexpr Screen WIDE{1920, 1080};
 
 Json centredTemplate() {
-    return {{"fill_width", 80},     {"fill_height", 80}, {"x_align", "center"}, {"y_align", "center"},
-            {"btn_close_x", 100},   {"btn_close_y", 0},  {"bg_color", 0x204080}, {"bg_alpha", 70},
-            {"pic_frame", "default"}, {"pic_btn_close", "default"}};
+    return {{"fill_width", 80},          {"fill_height", 80},  {"x_align", "center"},
+            {"y_align", "center"},       {"btn_close_x", 100}, {"btn_close_y", 0},
+            {"bg_color", 0x204080},      {"bg_alpha", 70},     {"pic_frame", "default"},
+            {"pic_btn_close", "default"}};
 }
 
 struct InterstitialTest : testing::Test {
@@ -61,8 +62,11 @@ struct InterstitialTest : testing::Test {
             server.serve(gameId + ratio + ".png", pictureBytes(64, 48, 0xFFEEAA00));
         Json creatives = Json::array();
         for (int ratio : {100, 133})
-            creatives.push_back({{"ratio", ratio}, {"creative_url", server.url(gameId + std::to_string(ratio) + ".png")}});
-        const Json entry = {{"campaign_id", 7}, {"game_id", gameId}, {"interstitial_creative_id", 3},
+            creatives.push_back(
+                {{"ratio", ratio}, {"creative_url", server.url(gameId + std::to_string(ratio) + ".png")}});
+        const Json entry = {{"campaign_id", 7},
+                            {"game_id", gameId},
+                            {"interstitial_creative_id", 3},
                             {"market_url", "https://play.example/store?id=" + gameId},
                             {"creative_set", creatives}};
         return {{"games", Json::array({entry})}, {"frame_template", frameTemplate}};
@@ -77,7 +81,7 @@ struct InterstitialTest : testing::Test {
         DisplayObject& found = part(holder);
         if (auto* bitmap = dynamic_cast<Bitmap*>(&found))
             return *bitmap;
-        return dynamic_cast<Bitmap&>(*dynamic_cast<Sprite&>(found).children().front());
+        return dynamic_cast<Bitmap&>(*dynamic_cast<Sprite&>(found).children().back());
     }
 
     /// Shows it and waits, in frames, until it has slid into place.
@@ -166,7 +170,8 @@ TEST_F(InterstitialTest, FadesInSlidesUpAndItsCloseButtonSlidesItAwayGivingTheGa
 TEST_F(InterstitialTest, ATapOnTheCreativeOpensItsGameAndReturnsToTheGameAtOnce) {
     ads->newGamesListFromServer(dataFor("g1"));
     ASSERT_NO_FATAL_FAILURE(showUntilInPlace());
-    ASSERT_TRUE(tickUntil(*run, [this] { return server.hits("g1133.png") == 1 && picture(View::CREATIVE_NAME).data(); }));
+    ASSERT_TRUE(tickUntil(
+        *run, [this] { return server.hits("g1133.png") == 1 && picture(View::CREATIVE_NAME).data(); }));
     EXPECT_EQ(server.hits("g1100.png"), 0) << "a 16:9 screen takes the creative drawn for it";
     EXPECT_DOUBLE_EQ(picture(View::CREATIVE_NAME).width(), 1024 - 4);
     EXPECT_DOUBLE_EQ(picture(View::CREATIVE_NAME).height(), 768 - 4);
@@ -199,7 +204,9 @@ TEST_F(InterstitialTest, TheCloseButtonStaysWhollyOnScreenAndCentredOnceItsOwnPi
     server.serve("close150.png", pictureBytes(120, 80, 0xFF0000FF));
     server.serve("close177.png", pictureBytes(40, 40, 0xFFFF0000));
     Json frameTemplate = centredTemplate();
-    frameTemplate.update({{"fill_width", 100}, {"fill_height", 100}, {"btn_close_scale", 50},
+    frameTemplate.update({{"fill_width", 100},
+                          {"fill_height", 100},
+                          {"btn_close_scale", 50},
                           {"pic_btn_close", {server.url("close150.png"), server.url("close177.png")}}});
     ads->newGamesListFromServer(dataFor("g1", frameTemplate));
     ads->show(*game, 0);
@@ -208,7 +215,8 @@ TEST_F(InterstitialTest, TheCloseButtonStaysWhollyOnScreenAndCentredOnceItsOwnPi
     EXPECT_EQ(picture(View::CLOSE_NAME).data(), ads->PIC().inMemory("close_default_177"))
         << "the built-in button until its own arrives";
 
-    ASSERT_TRUE(tickUntil(*run, [this] { return ads->PIC().inMemory(server.url("close150.png")) != nullptr; }));
+    ASSERT_TRUE(
+        tickUntil(*run, [this] { return ads->PIC().inMemory(server.url("close150.png")) != nullptr; }));
     run->tick();
     EXPECT_EQ(server.hits("close177.png"), 0) << "133 lies nearer to 150 than to 177";
     const Bitmap& close = picture(View::CLOSE_NAME);
@@ -228,8 +236,10 @@ TEST_F(InterstitialTest, TheBuiltInPicturesFollowTheScreensShape) {
         ads->show(*game, 0);
         run->tick();
         ASSERT_TRUE(clip());
-        EXPECT_EQ(picture(View::FRAME_NAME).data(), ads->PIC().inMemory(std::string("frame_default_") + pictures));
-        EXPECT_EQ(picture(View::CLOSE_NAME).data(), ads->PIC().inMemory(std::string("close_default_") + pictures));
+        EXPECT_EQ(picture(View::FRAME_NAME).data(),
+                  ads->PIC().inMemory(std::string("frame_default_") + pictures));
+        EXPECT_EQ(picture(View::CLOSE_NAME).data(),
+                  ads->PIC().inMemory(std::string("close_default_") + pictures));
         EXPECT_DOUBLE_EQ(picture(View::FRAME_NAME).width(), 1024) << "the frame is stretched to W x H";
         EXPECT_DOUBLE_EQ(picture(View::FRAME_NAME).height(), 768);
     }
@@ -237,14 +247,21 @@ TEST_F(InterstitialTest, TheBuiltInPicturesFollowTheScreensShape) {
 
 TEST_F(InterstitialTest, TheDataOutliveTheRunAndABrokenCacheIsIgnored) {
     ads->newGamesListFromServer(dataFor("g1"));
+    Json huge = dataFor("g2");
+    huge["games"][0]["padding"] = std::string(70000, 'x');
+    ads->newGamesListFromServer(huge);
+    EXPECT_EQ(ads->DATA()->at("games")[0]["game_id"], "g2") << "too long to cache, but in use now";
     start();
     ASSERT_TRUE(ads->DATA());
-    EXPECT_EQ(ads->DATA()->at("games")[0]["game_id"], "g1");
+    EXPECT_EQ(ads->DATA()->at("games")[0]["game_id"], "g1") << "the cached data stayed whole";
+    EXPECT_TRUE(ads->laidOut());
     ASSERT_NO_FATAL_FAILURE(showUntilInPlace());
 
-    CacheFolder({.folder = std::string(InterstitialAds::FOLDER)}).saveString("{\"games\": [", InterstitialAds::DATA_FILE);
+    CacheFolder({.folder = std::string(InterstitialAds::FOLDER)})
+        .saveString("{\"games\": [", InterstitialAds::DATA_FILE);
     start();
     EXPECT_FALSE(ads->DATA());
+    EXPECT_FALSE(ads->laidOut());
     ads->show(*game, 0);
     run->tick(5);
     EXPECT_FALSE(clip());
@@ -257,7 +274,8 @@ TEST_F(InterstitialTest, AdditionalElementsComeFromTheTemplateAndGoWithTheNextLa
         {"type": "txt", "text": "NEW!", "x": 10, "y": 5, "xi": 50, "yi": 0, "width": 200, "size": 30,
          "color": 16777215, "bold": true, "selectable": true, "filtersArr": [{"type": "glow", "color": 65280}]},
         {"type": "video", "x": 3},
-        {"type": "bmp", "bmd": ")" + server.url("badge.png") + R"(", "width": 50, "height": 40, "xi": 0,
+        {"type": "bmp", "bmd": ")" + server.url("badge.png") +
+                                                       R"(", "width": 50, "height": 40, "xi": 0,
          "yi": 100, "alpha": "0.5", "rotation": "sideways"}
     ])");
     ads->newGamesListFromServer(dataFor("g1", frameTemplate));
