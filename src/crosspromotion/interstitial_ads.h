@@ -35,6 +35,8 @@ public:
     /// Closes at once; true when it was on the stage.
     bool hide();
     bool onStage() const;
+    /// A frame template and a game are laid out, so that a show will bring it up.
+    bool laidOut() const;
 
     const std::optional<Json>& DATA() const;
     PicLoader& PIC();

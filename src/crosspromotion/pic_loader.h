@@ -19,6 +19,8 @@ public:
     static constexpr int LOADER_DELAY = 60; ///< frames
     static constexpr int LOADER_MAX_TRY = 5;
     static constexpr std::string_view FOLDER = "zentiq/interstitialAds/images";
+    /// The built-in house advert, which stands in for a creative that has not come yet.
+    static constexpr std::string_view ADS_DEFAULT = "ads_default";
 
     /// `externalWrite` is the interstitial's folder choice.
     explicit PicLoader(bool externalWrite);

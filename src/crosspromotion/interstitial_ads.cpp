@@ -1,0 +1,154 @@
+#include "crosspromotion/interstitial_ads.h"
+
+#include "crosspromotion/cache_folder.h"
+#include "crosspromotion/interstitial_view.h"
+#include "crosspromotion/pic_loader.h"
+#include "crosspromotion/zen_tiq.h"
+#include "platform/device.h"
+#include "privacy/advert_consent.h"
+#include "runtime/display/stage.h"
+#include "runtime/runtime.h"
+
+#include <cstdlib>
+
+namespace brimlo {
+
+namespace {
+
+/// The data belong to the player's storage choice, as the other caches do.
+bool storageAllowed() {
+    return AdvertConsent::exists() && AdvertConsent::instance().storageSupported();
+}
+
+/// Every ratio is measured against this, the shape of the 4:3 design.
+constexpr double DESIGN_RATIO =
+    double(InterstitialAds::DEFAULT_MC_WIDTH) / InterstitialAds::DEFAULT_MC_HEIGHT;
+constexpr int RATIO_SCALE = 100;
+/// Nothing farther than this counts as near.
+constexpr long long FARTHEST = 1000;
+/// An address ends in three digits of ratio and a four-character extension such as ".jpg".
+constexpr std::size_t EXTENSION_LENGTH = 4;
+constexpr std::size_t RATIO_DIGITS = 3;
+/// Keeps 4:3 at 100 and 16:10 at 120 where the division falls a hair short.
+constexpr double ROUNDING_SLACK = 1e-9;
+
+int deviceScreenRatio() {
+    const Screen& screen = runtime().platform().device.facts().screen;
+    return InterstitialAds::screenRatioOf(Stage::WIDTH, Stage::HEIGHT, screen.width, screen.height);
+}
+
+bool hasGames(const Json& data) {
+    const auto games = data.is_object() ? data.find("games") : data.end();
+    return data.is_object() && games != data.end() && games->is_array() && !games->empty();
+}
+
+} // namespace
+
+struct InterstitialAds::State {
+    State(InterstitialAds& owner, std::string gameKey, ClickCallback onClick)
+        : gameKey(std::move(gameKey)), pictures(folder.externalWrite()), view(owner, std::move(onClick)) {}
+
+    CacheFolder folder{
+        {.folder = std::string(FOLDER), .readRight = storageAllowed, .writeRight = storageAllowed}};
+    std::string gameKey; ///< kept for the server's sake; nothing here reads it
+    PicLoader pictures;
+    int screenRatio = deviceScreenRatio();
+    std::optional<Json> data;
+    InterstitialView view;
+};
+
+InterstitialAds::InterstitialAds(std::string gameKey, ClickCallback onClick)
+    : m_state(std::make_unique<State>(*this, std::move(gameKey), std::move(onClick))) {
+    const auto cached = m_state->folder.loadString(DATA_FILE);
+    if (cached && !cached->empty()) {
+        m_state->data = parseJson(*cached);
+        if (!m_state->data)
+            ZenTiq::debugLog("interstitial cache is no JSON; waiting for the server");
+    }
+    m_state->view.redraw();
+}
+
+InterstitialAds::~InterstitialAds() = default;
+
+void InterstitialAds::newGamesListFromServer(const Json& data, bool redraw) {
+    if (data.is_null())
+        return ZenTiq::debugLog("interstitial: no data");
+    if (!hasGames(data))
+        return ZenTiq::debugLog("interstitial: no games, the last data stay");
+    m_state->data = data;
+    if (!m_state->folder.saveString(toJsonText(data), DATA_FILE))
+        ZenTiq::debugLog("interstitial data not cached");
+    m_state->view.dataChanged();
+    // Data of an impression answer wait for the interstitial to close, so that it does not change under
+    // the child's eyes.
+    if (redraw)
+        m_state->view.redraw();
+}
+
+void InterstitialAds::show(Sprite& clip, int delayMilSec) {
+    Stage* stage = clip.stage();
+    if (!stage)
+        return ZenTiq::debugLog("interstitial: the clip is on no stage");
+    m_state->view.show(*stage, delayMilSec);
+}
+
+bool InterstitialAds::hide() {
+    const bool wasUp = onStage();
+    m_state->view.close();
+    return wasUp;
+}
+
+bool InterstitialAds::onStage() const {
+    return m_state->view.visible();
+}
+
+bool InterstitialAds::laidOut() const {
+    return m_state->view.laidOut();
+}
+
+const std::optional<Json>& InterstitialAds::DATA() const {
+    return m_state->data;
+}
+
+PicLoader& InterstitialAds::PIC() {
+    return m_state->pictures;
+}
+
+int InterstitialAds::screenRatio() const {
+    return m_state->screenRatio;
+}
+
+int InterstitialAds::screenRatioOf(double stageWidth, double stageHeight, double fullWidth,
+                                   double fullHeight) {
+    if (!(stageWidth > 0 && stageHeight > 0 && fullWidth > 0 && fullHeight > 0))
+        return RATIO_SCALE;
+    const double stageRatio = stageWidth / stageHeight;
+    const double fullRatio = fullWidth / fullHeight;
+    const double ratio = 1 / (DESIGN_RATIO / stageRatio * (stageRatio / fullRatio));
+    return int(ratio * RATIO_SCALE + ROUNDING_SLACK);
+}
+
+int InterstitialAds::findNearestRatio(const std::vector<int>& ratios, int screenRatio) {
+    int chosen = 0;
+    long long nearest = FARTHEST;
+    for (int index = int(ratios.size()) - 1; index >= 0; --index) {
+        const long long distance =
+            std::llabs(static_cast<long long>(screenRatio) - ratios[std::size_t(index)]);
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = index;
+        }
+    }
+    return chosen;
+}
+
+std::optional<int> InterstitialAds::ratioOfAddress(std::string_view url) {
+    if (url.size() < EXTENSION_LENGTH + RATIO_DIGITS)
+        return std::nullopt;
+    const std::string_view digits = url.substr(url.size() - EXTENSION_LENGTH - RATIO_DIGITS, RATIO_DIGITS);
+    if (!std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; }))
+        return std::nullopt;
+    return std::stoi(std::string(digits));
+}
+
+} // namespace brimlo
