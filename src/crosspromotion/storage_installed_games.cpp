@@ -8,7 +8,6 @@
 #include "runtime/services/stores.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +18,7 @@ namespace {
 
 constexpr std::string_view LIST_FIELD = "list";
 constexpr char SEPARATOR = ',';
+constexpr char PACKAGE_ID_SEPARATOR = '.';
 /// Anything shorter is no game key, whatever another app left in the list.
 constexpr std::size_t SHORTEST_KEY = 3;
 constexpr int PLACES[] = {StorageInstalledGames::DIR_APP, StorageInstalledGames::DIR_DOC,
@@ -28,10 +28,10 @@ void trace(const std::string& line) {
     runtime().platform().log.trace("[StorageInstalledGames] " + line);
 }
 
-std::vector<std::string> split(std::string_view text) {
+std::vector<std::string> split(std::string_view text, char separator = SEPARATOR) {
     std::vector<std::string> pieces;
     for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(SEPARATOR, start);
+        const std::size_t end = text.find(separator, start);
         pieces.emplace_back(text.substr(start, end - start));
         if (end == std::string_view::npos)
             return pieces;
@@ -46,14 +46,18 @@ std::string joined(const std::vector<std::string>& keys) {
     return text;
 }
 
+/// Decided without the locale, which might let other letters through.
+bool isPlainCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 /// Package ids become folder names, so only the plain form of a package id is let through: letters,
 /// digits and "_" in non-empty parts between single dots. Anything else might lead out of the folder.
 bool isPackageId(std::string_view id) {
     if (id.empty())
         return false;
-    for (const std::string& part : split(std::string(id)))
-        if (part.empty() ||
-            !std::ranges::all_of(part, [](unsigned char c) { return std::isalnum(c) || c == '_'; }))
+    for (const std::string& part : split(id, PACKAGE_ID_SEPARATOR))
+        if (part.empty() || !std::ranges::all_of(part, isPlainCharacter))
             return false;
     return true;
 }
