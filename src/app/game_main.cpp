@@ -29,7 +29,7 @@ void play(const Options& options) {
     SdlAudio audio = openAudio(log, options.trace);
     CurlHttp http;
     DesktopDevice device(options.deviceWith(window.screen()));
-    PhoneStandIns phone(files, options.device);
+    PhoneStandIns phone(files, options.device, device.facts().appId);
 
     Runtime runtime({clock, log, files, audio, http, device, phone.services(), options.seed}, assetsFolder());
     launch(runtime, options);

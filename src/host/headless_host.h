@@ -21,7 +21,7 @@ struct HeadlessHost {
                      opened.push_back(url);
                      return true;
                  }),
-          phone(files, deviceOptions.kind) {}
+          phone(files, deviceOptions.kind, device.facts().appId) {}
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 

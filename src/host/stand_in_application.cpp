@@ -1,6 +1,7 @@
 #include "host/stand_in_application.h"
 
 #include <random>
+#include <utility>
 
 namespace brimlo {
 
@@ -20,8 +21,10 @@ std::string madeUpId() {
 
 } // namespace
 
-StandInApplication::StandInApplication(Files& files, bool supported)
-    : m_supported(supported), m_state(files, "phone/application.json") {}
+StandInApplication::StandInApplication(Files& files, bool supported, std::string externalFilesDirectory)
+    : m_supported(supported),
+      m_externalFilesDirectory(std::move(externalFilesDirectory)),
+      m_state(files, "phone/application.json") {}
 
 std::string StandInApplication::deviceUniqueId() const {
     if (!m_supported)

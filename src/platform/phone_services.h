@@ -1,8 +1,10 @@
 // The services that a phone offers beside the game: the consent platform of the advertising SDK, the
-// advertising identifier, the application's shared defaults, and the app-group store.
+// advertising identifier, the application's shared defaults, the app-group store and the app's own native
+// extensions.
 #pragma once
 
 #include "platform/advert_sdk.h"
+#include "platform/native_extension.h"
 #include "platform/rater.h"
 
 #include <functional>
@@ -66,6 +68,9 @@ public:
     /// The empty text for a key that is missing.
     virtual std::string defaultsText(std::string_view key) const = 0;
     virtual void setDefaultsText(std::string_view key, std::string_view value) = 0;
+    /// This app's external-files folder as a path inside `Folder::User`, such as
+    /// "Android/data/<app id>/files"; empty where the system has none.
+    virtual std::string externalFilesDirectory() const = 0;
 };
 
 /// A key-value store shared by the maker's apps.
@@ -89,6 +94,7 @@ struct PhoneServices {
     AppGroupStore& appGroup;
     AdvertSdk& adverts;
     Rater& rater;
+    NativeExtensions& extensions;
 };
 
 } // namespace brimlo

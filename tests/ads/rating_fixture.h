@@ -33,7 +33,8 @@ struct RatingRun {
                 platform.audio,
                 platform.http,
                 platform.device,
-                {phone.consent, phone.identifiers, phone.application, phone.appGroup, phone.adverts, rater},
+                {phone.consent, phone.identifiers, phone.application, phone.appGroup, phone.adverts, rater,
+                 phone.extensions},
                 platform.seed};
     }
 

@@ -34,7 +34,8 @@ struct TestRun : TestData, HeadlessHost {
                 platform.audio,
                 platform.http,
                 platform.device,
-                {phone.consent, phone.identifiers, phone.application, phone.appGroup, adverts, phone.rater},
+                {phone.consent, phone.identifiers, phone.application, phone.appGroup, adverts, phone.rater,
+                 phone.extensions},
                 platform.seed};
     }
 
