@@ -85,11 +85,13 @@ void InterstitialAds::newGamesListFromServer(const Json& data, bool redraw) {
         m_state->view.redraw();
 }
 
-void InterstitialAds::show(Sprite& clip, int delayMilSec) {
+bool InterstitialAds::show(Sprite& clip, int delayMilSec) {
     Stage* stage = clip.stage();
-    if (!stage)
-        return ZenTiq::debugLog("interstitial: the clip is on no stage");
-    m_state->view.show(*stage, delayMilSec);
+    if (!stage) {
+        ZenTiq::debugLog("interstitial: the clip is on no stage");
+        return false;
+    }
+    return m_state->view.show(*stage, delayMilSec);
 }
 
 bool InterstitialAds::hide() {

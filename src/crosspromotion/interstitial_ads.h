@@ -30,8 +30,9 @@ public:
     /// Data without games are ignored; others replace `DATA`, are cached, and are laid out now when
     /// `redraw`, else when the interstitial next closes.
     void newGamesListFromServer(const Json& data, bool redraw = true);
-    /// Comes up on the stage of `clip` after the delay; nothing without data or while it is up.
-    void show(Sprite& clip, int delayMilSec);
+    /// Comes up on the stage of `clip` after the delay; nothing without a layout or while it is up. True
+    /// when it will come up.
+    bool show(Sprite& clip, int delayMilSec);
     /// Closes at once; true when it was on the stage.
     bool hide();
     bool onStage() const;

@@ -187,14 +187,15 @@ std::string InterstitialView::builtIn(std::string_view name) const {
     return std::string(name) + std::to_string(ratio);
 }
 
-void InterstitialView::show(Stage& stage, int delayMilSec) {
+bool InterstitialView::show(Stage& stage, int delayMilSec) {
     m_delayMilSec = delayMilSec;
     m_stage = share(stage);
     m_everShown = true;
     if (!m_owner.DATA() || !m_laidOut || m_phase != Phase::Off)
-        return;
+        return false;
     m_phase = Phase::Scheduled;
     m_appearance = runtime().scheduler().after(this, Milliseconds(m_delayMilSec), [this] { appear(); });
+    return true;
 }
 
 void InterstitialView::appear() {

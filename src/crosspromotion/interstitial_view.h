@@ -35,7 +35,7 @@ public:
     /// New data wait to be laid out.
     void dataChanged() { m_redrawed = false; }
     /// Comes up on `stage` after the delay, once laid out; nothing while it is up or about to come.
-    void show(Stage& stage, int delayMilSec);
+    bool show(Stage& stage, int delayMilSec);
     /// Closes at once.
     void close();
 

@@ -240,9 +240,10 @@ void ZenTiq::showInterstitialAds(Sprite& clip, int delayMilSec) {
     ZenTiqState& state = zenTiqState();
     if (!state.inited)
         return;
-    state.interstitial->show(clip, delayMilSec);
-    if (const auto& data = state.interstitial->DATA())
-        ServerRequests::interstitialImpression(*data);
+    // Only what will be seen is announced and reported: data without a layout, or a second show while
+    // one is up, bring nothing up.
+    if (state.interstitial->show(clip, delayMilSec))
+        ServerRequests::interstitialImpression(*state.interstitial->DATA());
 }
 
 void ZenTiq::show(Sprite& clip, const BannerPlacement& placement) {
