@@ -13,4 +13,8 @@ void runConsentScript(const std::uint8_t* data, std::size_t size);
 /// The input is a policy page: it is prepared for the viewer and read as the viewer's HTML.
 void runPolicyPage(const std::uint8_t* data, std::size_t size);
 
+/// The input is an answer of the cross-promotion server, and the bytes of a cached file: its text is
+/// read as an answer, as a game's record and as the list of keys.
+void runPromotionInput(const std::uint8_t* data, std::size_t size);
+
 } // namespace brimlo::fuzz

@@ -88,13 +88,15 @@ nlohmann::json PromotionAnswers::interstitials(const OfferedGames& games, std::s
 
 nlohmann::json PromotionAnswers::startUp(int masterId, const OfferedGames& games,
                                          std::size_t bannerTurn) const {
-    return {{"success", true},
-            {"master_id", masterId},
-            {"image_h", BANNER_BACKGROUND_H},
-            {"image_v", BANNER_BACKGROUND_V},
-            {"banners", bannerSet(games, bannerTurn)},
-            {"moreapps", moreGamesSet(games)},
-            {"interstitials", interstitials(games, 0)}};
+    nlohmann::json answer = {{"success", true},
+                             {"master_id", masterId},
+                             {"image_h", BANNER_BACKGROUND_H},
+                             {"image_v", BANNER_BACKGROUND_V},
+                             {"banners", bannerSet(games, bannerTurn)},
+                             {"moreapps", moreGamesSet(games)},
+                             {"interstitials", interstitials(games, 0)}};
+    answer.update(m_catalogue.bannerSettings());
+    return answer;
 }
 
 nlohmann::json PromotionAnswers::refusal(int masterId) {

@@ -32,6 +32,8 @@ SampleCatalogue SampleCatalogue::parse(std::string_view text) {
     for (const auto& entry : json.at("games"))
         catalogue.m_games.push_back(gameOf(entry));
     catalogue.m_frameTemplate = json.at("frame_template");
+    if (json.contains("banner_settings"))
+        catalogue.m_bannerSettings = json.at("banner_settings");
     return catalogue;
 }
 

@@ -50,6 +50,9 @@ public:
     const std::vector<CataloguePicture>& creatives() const { return m_creatives; }
     /// How many games a banner set holds.
     int bannerGames() const { return m_bannerGames; }
+    /// What the start-up answer says of the banner's form (`banner_version`, `banner_align`); empty for
+    /// the game's own choice.
+    const nlohmann::json& bannerSettings() const { return m_bannerSettings; }
     /// The interstitial's layout, with the catalogue's marks still in its texts.
     const nlohmann::json& frameTemplate() const { return m_frameTemplate; }
 
@@ -59,6 +62,7 @@ private:
     std::vector<CataloguePicture> m_creatives;
     std::vector<CatalogueGame> m_games;
     nlohmann::json m_frameTemplate;
+    nlohmann::json m_bannerSettings = nlohmann::json::object();
 };
 
 } // namespace brimlo::site

@@ -41,5 +41,9 @@ TEST(FuzzCorpus, PolicyPagesReplay) {
     replay("html", runPolicyPage);
 }
 
+TEST(FuzzCorpus, PromotionAnswersReplay) {
+    replay("promotion_answers", runPromotionInput);
+}
+
 } // namespace
 } // namespace brimlo::fuzz

@@ -23,12 +23,16 @@ std::optional<std::string> readLengthPrefixedText(const Files& files, Folder fol
     }
     if (!bytes)
         return std::string();
-    if (bytes->size() < COUNT_BYTES)
+    return decodeLengthPrefixed(*bytes);
+}
+
+std::optional<std::string> decodeLengthPrefixed(std::string_view bytes) {
+    if (bytes.size() < COUNT_BYTES)
         return std::nullopt;
-    const std::size_t count = countOf(*bytes);
-    if (bytes->size() - COUNT_BYTES < count)
+    const std::size_t count = countOf(bytes);
+    if (bytes.size() - COUNT_BYTES < count)
         return std::nullopt;
-    return bytes->substr(COUNT_BYTES, count);
+    return std::string(bytes.substr(COUNT_BYTES, count));
 }
 
 bool writeLengthPrefixedText(Files& files, Folder folder, std::string_view path, std::string_view text) {

@@ -13,6 +13,9 @@ namespace brimlo {
 /// The most bytes of UTF-8 that the count can name.
 inline constexpr std::size_t LENGTH_PREFIXED_MAX_BYTES = 65535;
 
+/// The text of a file's bytes; nothing when they are shorter than their count.
+std::optional<std::string> decodeLengthPrefixed(std::string_view bytes);
+
 /// The empty text when the file is missing; nothing when it cannot be read or is shorter than its count.
 std::optional<std::string> readLengthPrefixedText(const Files& files, Folder folder, std::string_view path);
 
