@@ -49,7 +49,14 @@ std::string pairOf(const Json& game, std::string_view gameField) {
     return std::to_string(integerOf(game, "campaign_id")) + "_" + std::to_string(integerOf(game, gameField));
 }
 
-using AnswerHandler = void (*)(const std::string&);
+/// How the interstitial's reports name its game, as the data give it.
+UrlParameters interstitialGame(const Json& game) {
+    return {{"id_campaign", textOf(game, "campaign_id")},
+            {"master_id", masterId()},
+            {"interstitial_creative_id", textOf(game, "interstitial_creative_id")},
+            {"game_id", textOf(game, "game_id")},
+            {"key", gameKey()}};
+}
 
 /// A failed transfer is only logged; a refused answer is an error of its own, which the event loop reports.
 void send(std::string_view route, const UrlParameters& parameters,
@@ -158,23 +165,14 @@ void ServerRequests::interstitialImpression(const Json& data) {
     const Json& games = fieldOf(data, "games");
     if (!games.is_array() || games.empty())
         return;
-    const Json& game = games[0];
-    UrlParameters parameters{{"id_campaign", textOf(game, "campaign_id")},
-                             {"master_id", masterId()},
-                             {"interstitial_creative_id", textOf(game, "interstitial_creative_id")},
-                             {"game_id", textOf(game, "game_id")},
-                             {"key", gameKey()}};
+    UrlParameters parameters = interstitialGame(games[0]);
     addDevice(parameters, "device_id");
     parameters.insert(parameters.end(), {{"age", ZenTiq::age()}, {"installed_games", installedGames()}});
     send("sendData/interstitialImpression", parameters, handleInterstitialAnswer);
 }
 
 void ServerRequests::interstitialClick(const Json& game) {
-    UrlParameters parameters{{"id_campaign", textOf(game, "campaign_id")},
-                             {"master_id", masterId()},
-                             {"interstitial_creative_id", textOf(game, "interstitial_creative_id")},
-                             {"game_id", textOf(game, "game_id")},
-                             {"key", gameKey()}};
+    UrlParameters parameters = interstitialGame(game);
     addDevice(parameters, "device_id");
     report("sendData/interstitialClick", parameters);
 }

@@ -143,7 +143,9 @@ TEST_F(HouseBannerTest, TwoPlacementsCloseTogetherBuildOneBannerWithTheLaterOne)
     EXPECT_EQ(banner().root()->parent(), &second);
     EXPECT_EQ(first.numChildren(), 0);
     EXPECT_EQ(banner().root()->x(), 99);
-    EXPECT_EQ(server.requestsTo("campaign/view").size(), 2u);
+    const auto asked = server.requestsTo("campaign/view");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_THAT(asked[0].names(), ElementsAre("key", "installed_games", "age"));
 
     ZenTiq::show(first, HORIZONTAL);
     EXPECT_EQ(second.numChildren(), 0) << "taken down at once";

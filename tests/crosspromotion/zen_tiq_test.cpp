@@ -15,6 +15,16 @@ using testing::IsEmpty;
 constexpr std::string_view KEY = Promotion::KEY;
 constexpr std::string_view TRACKING_ID = Promotion::TRACKING_ID;
 
+/// A start-up answer with one game for the list and one for the interstitial.
+const std::string A_LIST_AND_AN_INTERSTITIAL = R"({"success": true, "master_id": 8,
+        "moreapps": {"total": 1, "games": [{"campaign_id": 3, "id_game": 9, "title": "Dino Dig", "icon_url": "",
+            "icon_last_update": "1", "market_url": "https://store.example/dino", "priority": 1, "featured": 0}]},
+        "interstitials": {"games": [{"campaign_id": 4, "game_id": 12, "interstitial_creative_id": 77,
+            "market_url": "https://store.example/fish", "creative_set": [{"ratio": 100, "creative_url": ""}]}],
+            "frame_template": {"fill_width": 80, "fill_height": 80, "x_align": "center", "y_align": "center",
+            "btn_close_x": 100, "btn_close_y": 0, "bg_color": 0, "bg_alpha": 50,
+            "pic_frame": "default", "pic_btn_close": "default"}}})";
+
 struct ZenTiqTest : testing::Test {
     TempDir data;
     PromotionServer server;
@@ -42,26 +52,40 @@ TEST_F(ZenTiqTest, TheStartUpRequestNamesTheDeviceAndReportsTheInstallOnce) {
     EXPECT_EQ(requests[0].value("instantiate"), "true");
     EXPECT_EQ(requests[0].value("age"), "");
     EXPECT_EQ(requests[1].value("install"), "false");
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "storage/stores/ZenTiq_data.json"));
 }
 
 TEST_F(ZenTiqTest, WithoutTheRightsNoIdentifierOrInstalledGameIsSentAndNothingStored) {
+    server.setAnswer("getAuth/index", A_LIST_AND_AN_INTERSTITIAL);
     Promotion promotion(server, data.path(), consent_rights::EU_GROWN_UP, consent_rights::REFUSING,
                         consent_rights::REFUSING);
+    Stage& stage = promotion.run.runtime.stage();
     ZenTiq::initByEvent();
     ASSERT_TRUE(promotion.awaitRequests("getAuth/index"));
-    ZenTiq::showMoreGamesApp(promotion.run.runtime.stage());
-    promotion.seconds(2);
-    ZenTiq::showMoreGamesApp(promotion.run.runtime.stage());
-    ASSERT_TRUE(promotion.awaitRequests("campaign/viewMoreapps"));
+    promotion.settle();
+    ZenTiq::showMoreGamesApp(stage);
+    promotion.run.tap({400, 144});
+    ZenTiq::moreGamesApp()->hide();
+    ZenTiq::showInterstitialAds(stage);
+    ZenTiq::show(stage, {.type = "horizontal", .width = 780, .height = 300});
+    promotion.seconds(3);
+    promotion.run.tap({640, 384});
+    promotion.settle();
 
     const auto start = server.requestsTo("getAuth/index").front();
     EXPECT_THAT(start.names(), ElementsAre("key", "install", "instantiate", "installed_games", "age"));
     EXPECT_EQ(start.value("install"), "false");
     EXPECT_EQ(start.value("installed_games"), "null");
-    EXPECT_EQ(server.requestsTo("campaign/viewMoreapps").front().value("installed_games"), "null");
-    EXPECT_FALSE(std::filesystem::exists(data.path() / "stores"));
+    EXPECT_EQ(server.requestsTo("campaign/view").at(0).value("installed_games"), "null");
+    EXPECT_EQ(server.requestsTo("sendData/interstitialImpression").at(0).value("installed_games"), "null");
+    for (const std::string route :
+         {"sendData/moreappsImpression", "sendData/moreappsClick", "sendData/interstitialClick"})
+        EXPECT_EQ(server.requestsTo(route).size(), 1u) << route;
     for (const auto& request : server.requests())
         EXPECT_FALSE(request.value("device_id") || request.value("udid")) << request.route;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "storage/stores/ZenTiq_data.json"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "storage/torvane"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "documents/torvane"));
 }
 
 TEST_F(ZenTiqTest, NetworkChangesAskAgainOnlyOnceTheSixSecondsHavePassed) {
@@ -138,6 +162,41 @@ TEST_F(ZenTiqTest, BackOnlyClosesAnOpenListAndNeverLeavesByItself) {
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(reachedLater, 1);
     EXPECT_FALSE(ZenTiq::moreGamesApp()->isOpen());
+}
+
+TEST_F(ZenTiqTest, TheListAndTheInterstitialReportWhatWasShownAndChosen) {
+    server.setAnswer("getAuth/index", A_LIST_AND_AN_INTERSTITIAL);
+    Promotion promotion(server, data.path(), consent_rights::GROWN_UP);
+    Stage& stage = promotion.run.runtime.stage();
+    ZenTiq::initByEvent();
+    ASSERT_TRUE(promotion.awaitRequests("getAuth/index"));
+    promotion.settle();
+
+    ZenTiq::showMoreGamesApp(stage);
+    promotion.run.tap({400, 144}); // the first row
+    ZenTiq::moreGamesApp()->hide();
+    ZenTiq::showInterstitialAds(stage);
+    promotion.seconds(3);
+    promotion.run.tap({640, 384}); // the creative
+    promotion.settle();
+
+    EXPECT_THAT(promotion.run.opened,
+                ElementsAre("https://store.example/dino", "https://store.example/fish"));
+    const auto chosen = server.requestsTo("sendData/moreappsClick");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_THAT(chosen[0].names(), ElementsAre("id_campaign", "game_id", "master_id", "device_id"));
+    EXPECT_EQ(chosen[0].value("game_id"), "9");
+    const auto shown = server.requestsTo("sendData/interstitialImpression");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown[0].names(), ElementsAre("id_campaign", "master_id", "interstitial_creative_id",
+                                              "game_id", "key", "device_id", "age", "installed_games"));
+    EXPECT_EQ(shown[0].value("interstitial_creative_id"), "77");
+    EXPECT_EQ(shown[0].value("installed_games"), KEY) << "the registry holds this game";
+    const auto clicked = server.requestsTo("sendData/interstitialClick");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_THAT(clicked[0].names(), ElementsAre("id_campaign", "master_id", "interstitial_creative_id",
+                                                "game_id", "key", "device_id"));
+    EXPECT_EQ(clicked[0].value("master_id"), "8");
 }
 
 struct RefusedAnswer {
