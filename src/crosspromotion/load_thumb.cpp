@@ -2,8 +2,7 @@
 
 #include "crosspromotion/banner_background.h"
 #include "crosspromotion/banner_icon.h"
-#include "crosspromotion/house_banner.h"
-#include "crosspromotion/zen_tiq_state.h"
+#include "crosspromotion/zen_tiq.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/display/sprite.h"
 #include "runtime/render/bitmap_data.h"
@@ -20,8 +19,8 @@ void LoadThumb::load(const std::string& url, Sprite& clip, bool bg, bool h, int 
             ZenTiq::debugLog("Error: not a picture");
             return;
         }
-        if (icon && zenTiqState().banner)
-            zenTiqState().banner->iconLoadedUpdBanner(*icon);
+        if (icon)
+            ZenTiq::iconLoadedUpdBanner(*icon);
         auto shown = std::make_shared<Bitmap>(std::move(picture));
         if (bg) {
             const BannerBackground::Box box = BannerBackground::boxOf(h);

@@ -260,6 +260,11 @@ bool ZenTiq::hide() {
     return state.banner ? state.banner->hide() : false;
 }
 
+void ZenTiq::iconLoadedUpdBanner(BannerIcon& icon) {
+    if (HouseBanner* banner = zenTiqState().banner.get())
+        banner->iconLoadedUpdBanner(icon);
+}
+
 std::optional<std::string> ZenTiq::getGUID() {
     if (!AdvertConsent::exists() || !AdvertConsent::instance().measureAdPerformanceSupported())
         return std::nullopt;

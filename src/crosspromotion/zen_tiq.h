@@ -10,6 +10,7 @@
 
 namespace brimlo {
 
+class BannerIcon;
 class InterstitialAds;
 class MoreGamesApp;
 class Sprite;
@@ -53,6 +54,8 @@ public:
     // The house banner.
     static void show(Sprite& clip, const BannerPlacement& placement);
     static bool hide();
+    /// An icon's picture has arrived: the carousel shows its game again.
+    static void iconLoadedUpdBanner(BannerIcon& icon);
 
     /// The tracking id when the measure right holds.
     static std::optional<std::string> getGUID();
