@@ -17,7 +17,6 @@
 #include "runtime/core/event_loop.h"
 #include "runtime/display/sprite.h"
 #include "runtime/runtime.h"
-#include "shell/build_settings.h"
 
 namespace brimlo {
 
@@ -137,10 +136,7 @@ void startExtension() {
 
 } // namespace
 
-ZenTiqState::ZenTiqState()
-    : url(buildSettings().crossPromotionUrl),
-      getAuthTimer(GET_AUTH_THROTTLE),
-      moreGamesTimer(MORE_GAMES_THROTTLE) {}
+ZenTiqState::ZenTiqState() : getAuthTimer(GET_AUTH_THROTTLE), moreGamesTimer(MORE_GAMES_THROTTLE) {}
 
 ZenTiqState::~ZenTiqState() = default;
 
@@ -285,6 +281,12 @@ Sprite* ZenTiq::STAGE() {
 
 const std::string& ZenTiq::zentiqURL() {
     return zenTiqState().url;
+}
+
+void ZenTiq::setZentiqURL(std::string url) {
+    if (!url.empty() && !url.ends_with('/'))
+        url += '/';
+    zenTiqState().url = std::move(url);
 }
 
 StorageInstalledGames* ZenTiq::storageInstalledGames() {

@@ -66,8 +66,11 @@ public:
     static EventDispatcher& DISPACHER();
     /// The container given to `init`; null before.
     static Sprite* STAGE();
-    /// The server's base address, ending in "/".
+    /// The server's base address, ending in "/"; a relative one lies on the game's site.
     static const std::string& zentiqURL();
+    /// The build's setting, given before `init`.
+    static void setZentiqURL(std::string url);
+    static constexpr std::string_view DEFAULT_URL = "zentiq/";
     static StorageInstalledGames* storageInstalledGames();
     static MoreGamesApp* moreGamesApp();
     static InterstitialAds* interstitialAds();

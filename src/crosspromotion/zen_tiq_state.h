@@ -42,7 +42,7 @@ struct ZenTiqState : Owner {
     std::unique_ptr<InterstitialAds> interstitial;
     std::unique_ptr<MoreGamesApp> moreGames;
     std::unique_ptr<HouseBanner> banner;
-    std::string url;
+    std::string url = std::string(ZenTiq::DEFAULT_URL);
 
     /// Sends the six events; it is never shown.
     EventDispatcher DISPACHER;

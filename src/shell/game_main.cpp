@@ -113,6 +113,7 @@ void GameMain::makeServices() {
         watcher->hndNewWork = [] { ZenTiq::hndNewWork(); };
         return watcher;
     };
+    ZenTiq::setZentiqURL(settings.crossPromotionUrl);
     ZenTiq::init(*this, settings.gameKey);
     zentiqInterstitial = false;
     listenToCrossPromotion();
