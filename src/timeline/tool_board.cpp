@@ -130,10 +130,11 @@ void ToolBoard::tween(DisplayObject& target, std::vector<std::pair<int, double>>
 
 void ToolBoard::level2() {
     stop();
-    // The frame and the hardware that stands on the board itself follow the chosen model.
-    for (std::string_view hardware : {"hardwareBack", "hardwareFront"})
-        if (MovieClip* pictures = clip(hardware))
-            pictures->gotoAndStop(DataVo::instance().petNo);
+    // The bicycle picture, and the hardware that stands on the board itself, follow the chosen model.
+    const int model = DataVo::instance().petNo;
+    for (std::string_view pictures : {"bike", "hardwareBack", "hardwareFront"})
+        if (MovieClip* perModel = clip(pictures); perModel && perModel->totalFrames() >= model)
+            perModel->gotoAndStop(model);
     m_nxtVar = 1;
     dummy_mc = nullptr;
     m_movecnt = 1;
@@ -145,6 +146,8 @@ void ToolBoard::level2() {
             zoom->setScaleY(0);
         }
         show(find("bike.hand_mc"), false);
+        // The close-up's hand waits until a tool is taken that belongs there.
+        show(find("panel1.hand_mc"), false);
     }
     show(find("dreenbubble"), false);
     show(find("loader"), false);

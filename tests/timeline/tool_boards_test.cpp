@@ -164,6 +164,19 @@ TEST_F(ToolBoardTest, EachBoardCanBeEnteredFromTheLevelPanel) {
     }
 }
 
+TEST_F(ToolBoardTest, TheBoardsBicycleIsTheChosenModelAndTheCloseUpsHandWaitsForItsTool) {
+    DataVo::instance().petNo = 13;
+    API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP);
+    tick();
+    EXPECT_EQ(main().child<MovieClip>("bgclip.bike").currentFrame(), 13);
+
+    API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 1);
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.bike.hand_mc"); }));
+    tapAt(centreOf("bgclip.bike"));
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+    EXPECT_FALSE(shown("bgclip.panel1.hand_mc")) << "nothing to do in the close-up before the tool is taken";
+}
+
 TEST_F(ToolBoardTest, LeavingABoardWithAWaitOrSlidePendingDoesNothingToTheNextScreen) {
     for (int frames : {5, 40, 75}) {
         API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 1);
