@@ -14,8 +14,6 @@
 #include "webgame/sound/music_controller.h"
 #include "webgame/sound/music_name_defined.h"
 #include "webgame/state/data_vo.h"
-#include "webgame/state/save_type.h"
-#include "webgame/state/share_object_manager.h"
 #include "webgame/state/so_data.h"
 #include "webgame/widgets/progress_bar.h"
 #include "webgame/widgets/skip_step_panel.h"
@@ -49,8 +47,8 @@ void AbstractGameStep::play(MovieClip& main) {
         if (m_nextBtn)
             m_nextBtn->setVisible(false);
     }
-    const Json gold = ShareObjectManager::getInstance().getShareData(SaveType::SCROE);
-    m_nowGold = gold.is_number() ? gold.get<int>() : 0;
+    // Read as the save data reads it, so that a hand-edited store cannot overflow the counter.
+    m_nowGold = SOData::myGoldNum();
     if (auto* gold = main.find<TextField>("txtGold"))
         gold->setText(std::to_string(m_nowGold));
 }
