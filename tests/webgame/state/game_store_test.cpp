@@ -98,6 +98,16 @@ TEST_F(GameStoreTest, GoldChangesOnlyWhereItStaysAtOrAboveNone) {
     EXPECT_EQ(goldNews, 2);
 }
 
+TEST_F(GameStoreTest, AHandEditedGoldIsReadWithinRange) {
+    for (const auto& [stored, read] :
+         {std::pair{Json(1e300), std::numeric_limits<int>::max()},
+          std::pair{Json(-1e300), std::numeric_limits<int>::min()}, std::pair{Json("75"), 75},
+          std::pair{Json("lots"), 0}, std::pair{Json::array(), 0}}) {
+        store().setShareData(SaveType::SCROE, stored);
+        EXPECT_EQ(SOData::myGoldNum(), read) << stored;
+    }
+}
+
 TEST_F(GameStoreTest, TheGoldCounterFollowsTheGoldUntilItLeavesTheStage) {
     bindStateWidgets();
     Stage& stage = run->runtime.stage();
