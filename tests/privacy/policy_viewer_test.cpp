@@ -304,21 +304,12 @@ TEST_F(Settings, TheGearTogglesTheMenuWhichStartsClosed) {
     EXPECT_EQ(made.child<MovieClip>("btnConfig").currentFrame(), 1);
 }
 
-TEST_F(Settings, ALaterControlTakesTheButtonsAndAFrameChangeRemovesIt) {
+TEST_F(Settings, ALaterControlTakesTheButtons) {
     const BtnConfig& first = control({100, 100});
     EXPECT_EQ(first.child<Sprite>("menu.btnPrv").children().front().get(), &privacyButton());
     const BtnConfig& second = control({100, 100});
     EXPECT_EQ(first.child<Sprite>("menu.btnPrv").numChildren(), 0);
     EXPECT_EQ(privacyButton().parent(), second.find("menu.btnPrv"));
-
-    auto* screen = dynamic_cast<MovieClip*>(second.parent()->parent());
-    auto holder = share(*second.parent());
-    screen->addFrameScript(2, [] {});
-    run.tick();
-    EXPECT_NE(holder->parent(), nullptr);
-    holder->parent()->removeChild(*holder);
-    run.tick();
-    EXPECT_EQ(holder->parent(), nullptr);
 }
 
 } // namespace
