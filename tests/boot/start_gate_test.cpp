@@ -230,6 +230,19 @@ TEST_F(PhoneGateTest, ThePlatformFormComesBetweenTheScriptAndTheIdentifier) {
     EXPECT_EQ(run->phone.consent.underAgeTags, std::vector<bool>{false});
 }
 
+TEST_F(PhoneGateTest, AChildInTheEuIsAskedForAsUnderTheAgeOfConsent) {
+    site.answer("onStart:' int_coppa=0; int_coppa_eu=1; int_coppa_wr=0; int_iba=0; str_country=str_EU; "
+                "int_fundingchoice=1; int_skip_fundingchoice=0; goto=game; '");
+    start(DeviceKind::Android);
+    tickWithAnswers(Stage::FRAME_RATE);
+    if (shown("standInConsentForm"))
+        tapOn("standInConsentForm", "btnAccept");
+    run->tick(Stage::FRAME_RATE);
+    EXPECT_TRUE(gate().isInit());
+    EXPECT_EQ(run->phone.consent.underAgeTags, std::vector<bool>{true});
+    EXPECT_FALSE(AdvertConsent::instance().selectPersonalisedAdsSupported());
+}
+
 TEST_F(PhoneGateTest, ARefusedFormLeavesNoPersonalisedRights) {
     site.answer(std::string(GROWN_UP_IN_EU) + "int_skip_fundingchoice=0; goto=game; '");
     start(DeviceKind::Android);
