@@ -243,6 +243,35 @@ TEST_F(PhoneGateTest, AChildInTheEuIsAskedForAsUnderTheAgeOfConsent) {
     EXPECT_FALSE(AdvertConsent::instance().selectPersonalisedAdsSupported());
 }
 
+TEST_F(PhoneGateTest, WithoutFundingChoiceAGrownUpInTheEuGetsThePublisherStringsOfItsChoice) {
+    struct Case {
+        std::string_view iba;
+        bool limitedTracking;
+        std::string_view forced;
+        bool personalised;
+    };
+    for (const auto& [iba, limited, forced, personalised] :
+         {Case{"2", false, "WE FORCE OLD CONFIG IBA", true},
+          Case{"1", true, "WE FORCE OLD CONFIG NPA", false}}) {
+        SCOPED_TRACE(std::string(iba) + (limited ? ", tracking limited" : ""));
+        run.reset();
+        data = std::make_unique<TempDir>();
+        site.answer("onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=" + std::string(iba) +
+                    "; str_country=str_EU; int_fundingchoice=0; goto=game; '");
+        beforeStart = [this, limited] { run->phone.identifiers.limitAdTracking = limited; };
+        start(DeviceKind::Android);
+        tickWithAnswers(2 * Stage::FRAME_RATE);
+        ASSERT_TRUE(gate().isInit());
+        EXPECT_FALSE(gate().isIBA());
+        EXPECT_TRUE(std::ranges::any_of(run->log.traces, [&](const std::string& line) {
+            return line.find(forced) != std::string::npos;
+        }));
+        const AdvertConsent& rights = AdvertConsent::instance();
+        EXPECT_EQ(rights.selectPersonalisedAdsSupported(), personalised);
+        EXPECT_EQ(rights.storageSupported(), personalised);
+    }
+}
+
 TEST_F(PhoneGateTest, ARefusedFormLeavesNoPersonalisedRights) {
     site.answer(std::string(GROWN_UP_IN_EU) + "int_skip_fundingchoice=0; goto=game; '");
     start(DeviceKind::Android);
