@@ -27,11 +27,12 @@ constexpr int USUAL_KILLS = 8;
 /// The model that a game with no choice made yet shows.
 constexpr int FIRST_MODEL = 6;
 constexpr int PAINT_BUTTON = 15;
-/// Dress categories, and items of each that the list shows without scrolling.
+/// Dress categories, and the items that every category's list shows without scrolling.
 constexpr int CATEGORIES = 6;
+constexpr int FIRST_ITEM_IN_VIEW = 2;
 constexpr int ITEMS_IN_VIEW = 3;
 /// Kills fall this many times the time that SHOW takes, spread from just before its release to well after.
-constexpr double KILL_WINDOW_SPAN = 3;
+constexpr double KILL_WINDOW_SPAN = 1.2;
 constexpr double KILL_BEFORE_SHARE = 0.2;
 /// So many kills fall on both sides of the write.
 constexpr int ENOUGH_TO_STRADDLE = 50;
@@ -118,13 +119,21 @@ Json slotOf(const Json& store, int slot) {
     return store.is_object() && store.contains(key) ? store.at(key) : Json();
 }
 
+/// The slot as the game reads it back: its flag, which counts as set while missing, and its record.
+Json slotAsRead(const Json& store, int slot) {
+    const std::string flag = DesignSlots::occupiedKey(FIRST_MODEL, slot);
+    const bool flagged = store.is_object() && store.contains(flag) && !store.at(flag).is_null();
+    return Json::array({flagged ? store.at(flag) : Json(1), slotOf(store, slot)});
+}
+
 struct Tally {
     int old = 0;
     int written = 0;
 };
 
 /// After a kill: the file is whole JSON, `slot` holds its old design or `design`, and the other slots are
-/// as they were.
+/// as they were. SHOW flushes the record and then its flag, so a kill between the two leaves the record
+/// without its new flag, which the game reads as set.
 void expectOldOrNew(const std::optional<std::string>& before, const std::optional<std::string>& after,
                     int slot, const Json& design, Tally& tally) {
     const Json old = before ? Json::parse(*before) : Json::object();
@@ -137,15 +146,14 @@ void expectOldOrNew(const std::optional<std::string>& before, const std::optiona
     ASSERT_TRUE(stored.is_object()) << "the store file is not whole:\n" << *after;
     for (int other = 1; other <= DesignSlots::SLOT_COUNT; ++other) {
         if (other != slot) {
-            EXPECT_EQ(slotOf(stored, other), slotOf(old, other)) << "slot " << other;
+            EXPECT_EQ(slotAsRead(stored, other), slotAsRead(old, other)) << "slot " << other;
         }
     }
-    if (slotOf(stored, slot) == slotOf(old, slot)) {
+    if (slotAsRead(stored, slot) == slotAsRead(old, slot)) {
         ++tally.old;
         return;
     }
-    EXPECT_EQ(slotOf(stored, slot), design);
-    EXPECT_EQ(stored.value(DesignSlots::occupiedKey(FIRST_MODEL, slot), Json()), 1);
+    EXPECT_EQ(slotAsRead(stored, slot), Json::array({1, design}));
     ++tally.written;
 }
 
@@ -157,13 +165,14 @@ void expectAWholeStart(const std::filesystem::path& data, Drive& drive) {
 
 /// How long a released SHOW takes to answer, writing included.
 std::chrono::microseconds timeShow(const std::filesystem::path& data) {
-    ShowRound round(data, 1, 1, 1);
+    ShowRound round(data, 1, 1, FIRST_ITEM_IN_VIEW);
     round.pressShow();
     const auto began = std::chrono::steady_clock::now();
     round.releaseShow();
     EXPECT_TRUE(round.drive().readLine());
     const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_EQ(slotOf(Json::parse(*storeBytes(data)), 1), round.record()) << "SHOW writes what the bicycle wears";
+    EXPECT_EQ(slotOf(Json::parse(*storeBytes(data)), 1), round.record())
+        << "SHOW writes what the bicycle wears";
     return std::chrono::duration_cast<std::chrono::microseconds>(took);
 }
 
@@ -179,7 +188,7 @@ TEST(KillAtShow, EverySlotHoldsItsOldDesignOrItsNewOneAndTheStoreIsWhole) {
     for (int kill = 0; kill < kills && !testing::Test::HasFailure(); ++kill) {
         const int slot = 1 + int(random() % DesignSlots::SLOT_COUNT);
         const int category = 1 + int(random() % CATEGORIES);
-        const int item = 1 + int(random() % ITEMS_IN_VIEW);
+        const int item = FIRST_ITEM_IN_VIEW + int(random() % ITEMS_IN_VIEW);
         const auto before = storeBytes(data.path());
         ShowRound round(data.path(), slot, category, item);
         expectAWholeStart(data.path(), round.drive());

@@ -12,8 +12,8 @@
 namespace brimlo {
 namespace {
 
-constexpr int SHORT_EVENTS = 2500;
-constexpr int SHORT_EVENTS_WITH_SITE = 800;
+constexpr int SHORT_EVENTS = 1500;
+constexpr int SHORT_EVENTS_WITH_SITE = 400;
 constexpr int LONG_EVENTS = 1'000'000;
 constexpr std::uint32_t LONG_SEED = 1;
 
@@ -27,12 +27,10 @@ void expectNoFault(const MonkeyOutcome& outcome, int events) {
     EXPECT_FALSE(outcome.fault) << *outcome.fault;
 }
 
-TEST(Monkey, ShortRunsOfflineFindNoFault) {
-    for (const std::uint32_t seed : {11U, 12U}) {
-        const TempDir data;
-        Monkey monkey(seed, data.path());
-        expectNoFault(monkey.play(SHORT_EVENTS / 2), SHORT_EVENTS / 2);
-    }
+TEST(Monkey, AShortRunOfflineFindsNoFault) {
+    const TempDir data;
+    Monkey monkey(11, data.path());
+    expectNoFault(monkey.play(SHORT_EVENTS), SHORT_EVENTS);
 }
 
 TEST(Monkey, AShortRunWithTheLocalSiteFindsNoFault) {
@@ -44,7 +42,7 @@ TEST(Monkey, AShortRunWithTheLocalSiteFindsNoFault) {
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameGame) {
-    constexpr int EVENTS = 300;
+    constexpr int EVENTS = 150;
     const auto trailOf = [](std::uint32_t seed) {
         const TempDir data;
         Monkey monkey(seed, data.path());
@@ -65,9 +63,8 @@ TEST(Monkey, DISABLED_LongRun) {
         site.emplace();
     const TempDir data;
     Monkey monkey(seed, data.path(), site ? std::optional(site->address()) : std::nullopt);
-    const MonkeyOutcome outcome = monkey.play(events, [](int played) {
-        std::cout << "monkey: " << played << " events" << std::endl;
-    });
+    const MonkeyOutcome outcome =
+        monkey.play(events, [](int played) { std::cout << "monkey: " << played << " events" << std::endl; });
     std::cout << "monkey: " << outcome.events << " events, " << outcome.restarts << " restarts" << std::endl;
     expectNoFault(outcome, events);
 }

@@ -87,22 +87,22 @@ public:
 
 private:
     static constexpr int PROGRESS_EVERY = 10000;
-    static constexpr int MOST_WAIT_FRAMES = 45;
+    static constexpr int MOST_WAIT_FRAMES = 30;
     static constexpr int MOST_DRAG_STEPS = 12;
     static constexpr int MOST_BACKGROUND_FRAMES = 90;
 
     enum class Action { TapSomething, Press, Drag, Wait, Skip, Back, Menu, OtherKey, Background, Network };
     /// Out of a hundred: mostly what a child does, now and then what a phone does.
     static constexpr std::array<std::pair<Action, int>, 10> WEIGHTS{{{Action::TapSomething, 40},
-                                                                      {Action::Press, 12},
-                                                                      {Action::Drag, 14},
-                                                                      {Action::Wait, 14},
-                                                                      {Action::Skip, 6},
-                                                                      {Action::Back, 4},
-                                                                      {Action::Menu, 2},
-                                                                      {Action::OtherKey, 1},
-                                                                      {Action::Background, 4},
-                                                                      {Action::Network, 3}}};
+                                                                     {Action::Press, 12},
+                                                                     {Action::Drag, 14},
+                                                                     {Action::Wait, 15},
+                                                                     {Action::Skip, 7},
+                                                                     {Action::Back, 2},
+                                                                     {Action::Menu, 2},
+                                                                     {Action::OtherKey, 1},
+                                                                     {Action::Background, 4},
+                                                                     {Action::Network, 3}}};
 
     void start() {
         m_game.reset();
@@ -181,7 +181,8 @@ private:
     static void collectTargets(const DisplayObject& object, std::vector<const DisplayObject*>& targets) {
         if (!object.visible())
             return;
-        for (const std::string_view type : {PointerEvent::CLICK, PointerEvent::PRESS, PointerEvent::RELEASE}) {
+        for (const std::string_view type :
+             {PointerEvent::CLICK, PointerEvent::PRESS, PointerEvent::RELEASE}) {
             if (object.hasListener(type)) {
                 targets.push_back(&object);
                 break;
@@ -269,10 +270,10 @@ private:
         }
     }
 
-    Point anywhere() {
-        return {double(between(0, Stage::WIDTH - 1)), double(between(0, Stage::HEIGHT - 1))};
+    Point anywhere() { return {double(between(0, Stage::WIDTH - 1)), double(between(0, Stage::HEIGHT - 1))}; }
+    static std::string where(Point point) {
+        return std::to_string(int(point.x)) + "," + std::to_string(int(point.y));
     }
-    static std::string where(Point point) { return std::to_string(int(point.x)) + "," + std::to_string(int(point.y)); }
 
     /// Not a standard distribution: those differ between libraries, and a seed must repeat everywhere.
     int between(int low, int high) { return low + int(m_random() % std::uint32_t(high - low + 1)); }
