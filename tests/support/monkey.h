@@ -86,7 +86,7 @@ public:
     const std::deque<std::string>& trail() const { return m_trail; }
 
 private:
-    static constexpr int PROGRESS_EVERY = 10000;
+    static constexpr int PROGRESS_EVERY = 1000;
     static constexpr int MOST_WAIT_FRAMES = 30;
     static constexpr int MOST_DRAG_STEPS = 12;
     static constexpr int MOST_BACKGROUND_FRAMES = 90;
