@@ -121,23 +121,30 @@ struct WholeGame : testing::TestWithParam<DeviceKind> {
         return stage.find("loadingMessageAd") || stage.find(StandInAdvertSdk::ADVERT) ||
                (cover && cover->parent());
     }
-    /// Waits for what covers the game to go, closing a test advert as soon as it can be closed.
+    /// Closes a test advert that has come, as soon as it can be closed.
+    void closeAnAdvert() {
+        auto* advert = game.runtime.stage().find<Sprite>(StandInAdvertSdk::ADVERT);
+        const auto close = advert ? game.reach(advert->child("btnClose")) : std::nullopt;
+        if (close && m_advertsClosed < game.phone.adverts.shows) {
+            snap("test-advert");
+            ++m_advertsClosed;
+            game.tap(*close);
+        }
+    }
+    /// Waits for what covers the game to go.
     void waitUncovered() {
         ASSERT_TRUE(game.frameUntil([this] {
-            auto* advert = game.runtime.stage().find<Sprite>(StandInAdvertSdk::ADVERT);
-            const auto close = advert ? game.reach(advert->child("btnClose")) : std::nullopt;
-            if (close && m_advertsClosed < game.phone.adverts.shows) {
-                snap("test-advert");
-                ++m_advertsClosed;
-                game.tap(*close);
-            }
+            closeAnAdvert();
             return !covered();
         }));
     }
     /// The main timeline has come to `frame`, and the child sees it.
     void arrive(MainTimeline::Frame frame, const std::string& name) {
-        ASSERT_TRUE(game.frameUntil([&] { return game.screen() == frame; }))
-            << name << ", at " << game.screen();
+        ASSERT_TRUE(game.frameUntil([&] {
+            closeAnAdvert(); // the one after Play keeps the title on the screen
+            return game.screen() == frame;
+        })) << name
+            << ", at " << game.screen();
         ASSERT_NO_FATAL_FAILURE(waitUncovered());
         game.frames(FLASH_FRAMES);
         snap(name);
