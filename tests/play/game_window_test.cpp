@@ -30,9 +30,11 @@ constexpr auto PICTURE_PAUSE = 500ms;
 /// The window shows a screen when less than this share of it differs from the same screen drawn without a
 /// window: the two games' animations need not be at the same point.
 constexpr double LIKENESS = 0.05;
-/// SDL's disk driver writes signed 16-bit samples; quieter than this is silence.
+/// The mixer's output, which SDL's disk driver writes as it comes: signed 16-bit stereo samples at 44.1 kHz.
+/// Quieter than `SILENCE` is silence.
 constexpr int SILENCE = 64;
-constexpr std::streamoff HALF_A_SECOND_OF_SAMPLES = 44100 * 2 * 2 / 2;
+constexpr std::streamoff BYTES_A_SECOND = 44100 * 2 * sizeof(std::int16_t);
+constexpr std::streamoff HALF_A_SECOND_OF_SAMPLES = BYTES_A_SECOND / 2;
 
 /// What the window should show, and where a finger reaches Play and Yes, as the same game shows it without a
 /// window.
