@@ -14,8 +14,8 @@ build=${1:-build}
 size=${2:-1280x768}
 core=${3:-0}
 display=:$((90 + RANDOM % 100))
-settle_seconds=12
-measure_seconds=10
+settle_seconds=${SETTLE_SECONDS:-12}
+measure_seconds=${MEASURE_SECONDS:-10}
 
 work=$(mktemp -d)
 pids=()
