@@ -17,6 +17,7 @@ constexpr int WHOLE_GAME_FRAMES = 3 * Stage::FRAME_RATE;
 constexpr double MEDIAN = 0.5;
 constexpr double P99 = 0.99;
 constexpr double KILOBYTES_A_MEGABYTE = 1024;
+constexpr int TITLE_FRAME = 1;
 
 struct Size {
     const char* name;
@@ -95,8 +96,9 @@ void wholeGame(benchmark::State& state, int scale) {
         const auto start = WallClock::now();
         ScaledGame game(scale, start);
         for (const ScreenVisit& visit : screensInPlay()) {
-            if (visit.screenFrame == 1 && visit.enter) {
-                API::eventListener().send(GameType::SKIP, 0);
+            // The pages over the title are opened from it, after the show.
+            if (visit.screenFrame == TITLE_FRAME && visit.enter) {
+                API::eventListener().send(GameType::SKIP, TITLE_FRAME - 1);
                 game.tick();
             }
             if (visit.enter)
