@@ -2,6 +2,7 @@
 // the same as one of twelve, since both fill the same eleven row clips.
 #include "crosspromotion/more_games_app.h"
 #include "runtime/render/renderer.h"
+#include "sample_games.h"
 #include "support/test_run.h"
 
 #include <benchmark/benchmark.h>
@@ -13,17 +14,7 @@ namespace {
 /// A page that is scrolled to and fro by its arrows, one frame drawn at a time.
 struct ScrollingPage : TestRun {
     explicit ScrollingPage(int games) : list("key", [](const MoreGamesApp::GameInfo&) {}) {
-        Json entries = Json::array();
-        for (int index = 0; index < games; ++index)
-            entries.push_back({{"campaign_id", 1},
-                               {"id_game", index},
-                               {"title", "Game " + std::to_string(index)},
-                               {"icon_url", ""},
-                               {"icon_last_update", "1"},
-                               {"market_url", ""},
-                               {"priority", 0},
-                               {"featured", int(index % 4 == 0)}});
-        list.newGamesListFromServer({{"total", games}, {"games", entries}});
+        list.newGamesListFromServer(sampleGameList(games));
         list.show(runtime.stage());
         holdArrow("btnDown");
     }

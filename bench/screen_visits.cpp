@@ -1,5 +1,6 @@
 #include "screen_visits.h"
 
+#include "sample_games.h"
 #include "webgame/state/data_vo.h"
 
 #include <cmath>
@@ -223,23 +224,9 @@ void watchTheShow(ScaledGame& game, int frame) {
     game.move(GameScreens::stroke(frame));
 }
 
-Json listedGames() {
-    Json entries = Json::array();
-    for (int index = 0; index < LISTED_GAMES; ++index)
-        entries.push_back({{"campaign_id", 1},
-                           {"id_game", index},
-                           {"title", "Game " + std::to_string(index)},
-                           {"icon_url", ""},
-                           {"icon_last_update", "1"},
-                           {"market_url", ""},
-                           {"priority", 0},
-                           {"featured", int(index % 4 == 0)}});
-    return {{"total", LISTED_GAMES}, {"games", entries}};
-}
-
 void openMoreGames(ScaledGame& game) {
     game.moreGames = std::make_unique<MoreGamesApp>("key", [](const MoreGamesApp::GameInfo&) {});
-    game.moreGames->newGamesListFromServer(listedGames());
+    game.moreGames->newGamesListFromServer(sampleGameList(LISTED_GAMES));
     game.moreGames->show(game.runtime.stage());
     game.tick();
 }
