@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -68,8 +69,12 @@ TEST(Monkey, DISABLED_LongRun) {
         site.emplace();
     const TempDir data;
     Monkey monkey(seed, data.path(), site ? std::optional(site->address()) : std::nullopt);
-    const MonkeyOutcome outcome =
-        monkey.play(events, [](int played) { std::cout << "monkey: " << played << " events" << std::endl; });
+    const auto began = std::chrono::steady_clock::now();
+    const MonkeyOutcome outcome = monkey.play(events, [&](const MonkeyOutcome& sofar) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+        std::cout << "monkey: " << sofar.events << " events, " << sofar.restarts << " restarts, " << int(spent.count())
+                  << " s" << std::endl;
+    });
     std::cout << "monkey: " << outcome.events << " events, " << outcome.restarts << " restarts" << std::endl;
     expectNoFault(outcome, events);
 }

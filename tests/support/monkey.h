@@ -69,13 +69,13 @@ public:
     Monkey(std::uint32_t seed, const std::filesystem::path& dataFolder, std::optional<std::string> site = {})
         : m_seed(seed), m_random(seed), m_dataFolder(dataFolder), m_site(std::move(site)) {}
 
-    /// Plays `events` events, stopping at the first fault. `progress` hears the count now and then.
-    MonkeyOutcome play(int events, const std::function<void(int)>& progress = {}) {
+    /// Plays `events` events, stopping at the first fault. `progress` hears how far it got now and then.
+    MonkeyOutcome play(int events, const std::function<void(const MonkeyOutcome&)>& progress = {}) {
         MonkeyOutcome outcome;
         start();
         for (; outcome.events < events && !outcome.fault; ++outcome.events) {
             if (progress && outcome.events % PROGRESS_EVERY == 0)
-                progress(outcome.events);
+                progress(outcome);
             outcome.fault = playOne(outcome);
         }
         return outcome;
