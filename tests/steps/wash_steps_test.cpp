@@ -201,15 +201,21 @@ TEST_F(WashTest, EachBoxEnteredCountsTwoAndNextComesAtHalfTheGoal) {
     for (const auto& box : boxes) {
         // Each box still counted is taken on the frame the sponge is over it, one a frame: a point where
         // boxes overlap takes them all, over as many frames, and then nothing more.
-        move(centreOf(*box));
+        const Point point = centreOf(*box);
+        const auto covering = std::ranges::count_if(
+            boxes, [point](const auto& other) { return other->stageBounds().contains(point); });
+        int gained = 0;
+        move(point);
         for (int frame = 0; frame < 8 && !nextShown(); ++frame) {
             const int before = sponge->count();
             tick();
             const int added = sponge->count() - before;
             ASSERT_TRUE(added == 0 || added == GameStep2::BOX_WORTH) << added;
             entered += added / GameStep2::BOX_WORTH;
+            gained += added / GameStep2::BOX_WORTH;
             ASSERT_EQ(nextShown(), sponge->count() >= sponge->goal()) << sponge->count();
         }
+        ASSERT_LE(gained, covering) << "a box counts once";
         if (nextShown())
             break;
     }
