@@ -311,6 +311,50 @@ TEST_F(ToolBoardTest, TheSecondBoardWaitsForTheBicycleTapAndItsWrenchForEachTap)
     EXPECT_FALSE(shown("btnNext2"));
 }
 
+// The third board's close-up opens only when the first tool reaches the bicycle, and closes once the fourth
+// tool's work is done.
+TEST_F(ToolBoardTest, TheThirdBoardsCloseUpOpensOnTheBicycleAndClosesAfterTheFourthTool) {
+    API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 2);
+    tick();
+    auto& zoom = main().child("bgclip.panel1");
+    EXPECT_EQ(zoom.scaleX(), 0) << "closed at the start";
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+    tapOn("root.main.bgclip.panel.item1");
+    tick();
+    // A drop where the tool does not reach the bicycle, which is large on this board.
+    std::optional<Point> beside;
+    for (const Point corner : {Point{1250, 740}, Point{30, 740}, Point{30, 30}, Point{1250, 30}}) {
+        move(corner);
+        tick();
+        if (!main().child("bgclip.obj").overlaps(main().child("bgclip.bike"))) {
+            beside = corner;
+            break;
+        }
+    }
+    ASSERT_TRUE(beside);
+    tapAt(*beside);
+    tick(2 * Stage::FRAME_RATE);
+    EXPECT_EQ(zoom.scaleX(), 0) << "a drop beside the bicycle opens nothing";
+    EXPECT_TRUE(shown("bgclip.obj"));
+    tapAt(centreOf("bgclip.bike"));
+    ASSERT_TRUE(tickUntil([&] { return board()->nxtVar() == 2; }));
+    EXPECT_GT(zoom.scaleX(), 0);
+    const double open = zoom.scaleX();
+
+    ToolBoard& now = *board();
+    for (int frame = 0; frame < MOST_FRAMES && now.nxtVar() < 5; ++frame) {
+        if (now.nxtVar() < 4) {
+            EXPECT_DOUBLE_EQ(zoom.scaleX(), open) << "open through tools 2 and 3";
+        }
+        EXPECT_FALSE(shown("btnNext3"));
+        if (!act(now))
+            tick();
+    }
+    ASSERT_TRUE(tickUntil([&] { return !zoom.visible(); })) << "closed after the fourth tool";
+    EXPECT_EQ(zoom.scaleX(), 0);
+    EXPECT_FALSE(shown("btnNext3")) << "one tool is left";
+}
+
 TEST_F(ToolBoardTest, TheThreeBoardsArePlayedThroughToThePaintScreen) {
     DataVo::instance().petNo = 6;
     API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP);
