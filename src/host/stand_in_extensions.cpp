@@ -61,15 +61,41 @@ private:
     bool m_reportsRemovals = false;
 };
 
+/// Answers at once: the phone's media player asks nothing of the network or the user.
+class StandInExtensions::MediaPlayerContext : public ExtensionContext {
+public:
+    explicit MediaPlayerContext(StandInExtensions& extensions) : m_extensions(extensions) {}
+
+    std::string call(std::string_view function, std::span<const std::string> arguments) override {
+        m_extensions.m_calls.emplace_back(function);
+        if (function == "isSupported")
+            return "true";
+        if (function == "setMaxStreams" && arguments.size() == 1) {
+            m_extensions.m_maxStreams = std::stoi(arguments.front());
+            return "true";
+        }
+        throw ExtensionError("The media player has no function \"" + std::string(function) + "\"");
+    }
+
+    void setStatusListener(StatusListener /*listener*/) override {}
+
+private:
+    StandInExtensions& m_extensions;
+};
+
 StandInExtensions::StandInExtensions(const StandInApplication& application, DeviceKind kind)
     : m_application(application), m_kind(kind) {}
 
 StandInExtensions::~StandInExtensions() = default;
 
 std::unique_ptr<ExtensionContext> StandInExtensions::createContext(std::string_view id, std::string_view) {
-    if (m_kind == DeviceKind::Desktop || id != ZENTIQ_ID)
+    if (m_kind == DeviceKind::Desktop)
         return nullptr;
-    return std::make_unique<ZentiqContext>(*this);
+    if (id == ZENTIQ_ID)
+        return std::make_unique<ZentiqContext>(*this);
+    if (id == MEDIA_PLAYER_ID)
+        return std::make_unique<MediaPlayerContext>(*this);
+    return nullptr;
 }
 
 void StandInExtensions::reportPackageRemoved(const std::string& packageName) {

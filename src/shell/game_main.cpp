@@ -21,6 +21,7 @@
 #include "webgame/effects/text_up_utis.h"
 #include "webgame/pointer/cursor_manager.h"
 #include "webgame/sound/music_controller.h"
+#include "webgame/sound/music_name_defined.h"
 #include "webgame/sound/sound_play_control.h"
 #include "webgame/state/so_data.h"
 #include "webgame/widgets/slider.h"
@@ -42,6 +43,10 @@ constexpr double VOLUME_MAXIMUM = 1;
 constexpr double VOLUME_MINIMUM = 0;
 constexpr double VOLUME_SNAP = 0.05;
 constexpr double VOLUME_START = 0.5;
+
+constexpr double CAT_MUSIC_SHORTEST_SECONDS = 10;
+constexpr double CAT_MUSIC_SPREAD_SECONDS = 20;
+constexpr int PLAY_ONCE = 1;
 
 std::shared_ptr<Timer> oneShot(Milliseconds delay) {
     return std::make_shared<Timer>(delay, 1);
@@ -237,6 +242,23 @@ void GameMain::btnLinkHandler() {
     }
     m_adMob->setVisibility(false);
     ZenTiq::showMoreGamesApp(*this);
+}
+
+int GameMain::randomNumber(int low, int high) {
+    return int(std::floor(runtime().random() * (1 + high - low))) + low;
+}
+
+void GameMain::setCatMusic() {
+    MusicController::getInstance().playSound(MusicNameDefined::PET_SOUND, PLAY_ONCE);
+    const double seconds = CAT_MUSIC_SHORTEST_SECONDS + runtime().random() * CAT_MUSIC_SPREAD_SECONDS;
+    const Milliseconds interval = std::chrono::duration<double>(seconds);
+    // One timer, given a new delay each time: a timer made anew here would be destroyed inside its own tick.
+    if (!m_catMusicInterval) {
+        m_catMusicInterval = std::make_shared<Timer>(interval);
+        m_catMusicInterval->addListener(Timer::TICK, {this, &GameMain::setCatMusic});
+    }
+    m_catMusicInterval->setDelay(interval);
+    m_catMusicInterval->start();
 }
 
 void GameMain::zenMoreAppsClicked() {

@@ -37,6 +37,12 @@ public:
     /// Opens the more-games screen, or the no-network dialog.
     void btnLinkHandler();
 
+    /// A whole number from `low` to `high`, both included.
+    static int randomNumber(int low = 0, int high = 1);
+    /// Plays the pet's sound now, and again after 10 to 30 seconds, and so on; a new call replaces the
+    /// pending one rather than adding a second chain.
+    void setCatMusic();
+
     /// Set while a house interstitial or a cross-promotion click keeps the resume dialog away.
     bool zentiqInterstitial = false;
     bool ZenTiqOutClick = false;
@@ -71,6 +77,7 @@ private:
     std::shared_ptr<Timer> m_timerSoundLoad;
     std::shared_ptr<Timer> m_timerPreloader;
     std::shared_ptr<Timer> m_intervalWaitLoadGame;
+    std::shared_ptr<Timer> m_catMusicInterval;
     bool m_preloaderActive = true;
     int m_interstitialSkip = 0;
     int m_delaycount = 5;

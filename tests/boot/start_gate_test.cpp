@@ -314,6 +314,47 @@ TEST_F(PhoneGateTest, AChildIsNeverAskedForTracking) {
     EXPECT_FALSE(gate().isIBA());
 }
 
+// The tracking prompt is asked for only where one of the two skips is set, and of a child only where the
+// script allows it; when the parent allows tracking the identifier is fetched.
+TEST_F(PhoneGateTest, OnIosTheTrackingPromptFollowsTheSkipsAndTheChildRule) {
+    struct Case {
+        std::string_view flags;
+        bool asked;
+    };
+    for (const auto& [flags, asked] : {
+             Case{"int_coppa=0; int_coppa_eu=0; int_skip_fundingchoice=1;", true},
+             Case{"int_coppa=0; int_coppa_eu=0; int_skip_fundingchoice_idfa_form=1;", true},
+             Case{
+                 "int_coppa=0; int_coppa_eu=0; int_skip_fundingchoice=0; int_skip_fundingchoice_idfa_form=0;",
+                 false},
+             Case{"int_coppa=0; int_coppa_eu=0;", false},
+             Case{"int_coppa=1; int_coppa_eu=0; int_skip_fundingchoice=1; int_ask_idfa=1;", true},
+             Case{"int_coppa=0; int_coppa_eu=1; int_skip_fundingchoice=1;", false},
+         }) {
+        SCOPED_TRACE(std::string(flags));
+        run.reset();
+        data = std::make_unique<TempDir>();
+        site.answer("onStart:' int_coppa_wr=0; int_iba=1; int_fundingchoice=0; " + std::string(flags) +
+                    " goto=game; '");
+        start(DeviceKind::Ios);
+        tickWithAnswers(Stage::FRAME_RATE);
+        ASSERT_EQ(shown("standInTrackingPrompt"), asked);
+        if (!asked) {
+            EXPECT_TRUE(gate().isInit());
+            EXPECT_EQ(run->phone.identifiers.promptsShown, 0);
+            EXPECT_EQ(run->phone.identifiers.fetches, 0) << "no identifier without the prompt";
+            EXPECT_FALSE(gate().advertiserId());
+            continue;
+        }
+        EXPECT_FALSE(gate().isInit());
+        tapOn("standInTrackingPrompt", "btnAccept");
+        run->tick(Stage::FRAME_RATE);
+        EXPECT_TRUE(gate().isInit());
+        EXPECT_EQ(run->phone.identifiers.fetches, 1);
+        EXPECT_TRUE(gate().advertiserId()) << "allowed, the identifier is fetched";
+    }
+}
+
 TEST_F(PhoneGateTest, SilentServicesDoNotHoldTheGateShutForEver) {
     site.answer(std::string(GROWN_UP_IN_EU) + "int_skip_fundingchoice=0; goto=game; '");
     for (const bool silentPlatform : {true, false}) {

@@ -304,6 +304,32 @@ TEST_F(Settings, TheGearTogglesTheMenuWhichStartsClosed) {
     EXPECT_EQ(made.child<MovieClip>("btnConfig").currentFrame(), 1);
 }
 
+// A holder can stand on several frames of its screen; the control still belongs to the frame it was set up
+// on, and goes, holder and all, once the screen shows another frame or leaves the stage.
+TEST_F(Settings, TheHolderGoesWithTheScreensFrameOrTheStage) {
+    for (const bool frameChange : {true, false}) {
+        SCOPED_TRACE(frameChange ? "another frame" : "off the stage");
+        // Any clip of many frames will do as the screen.
+        auto screen = run.runtime.library().make<MovieClip>("bikeChoiceHint");
+        ASSERT_GT(screen->totalFrames(), 2);
+        screen->gotoAndStop(1);
+        stage().addChild(screen);
+        auto holder = std::make_shared<MovieClip>();
+        holder->setPosition({300, 200});
+        screen->addChild(holder);
+        holder->addChild(run.runtime.library().make<BtnConfig>(BtnConfig::LIBRARY_NAME));
+        run.tick(3);
+        ASSERT_EQ(holder->parent(), screen.get()) << "it stays while the screen stays";
+        if (frameChange)
+            screen->gotoAndStop(2);
+        else
+            screen->removeFromParent();
+        run.tick();
+        EXPECT_EQ(holder->parent(), nullptr);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(Settings, ALaterControlTakesTheButtons) {
     const BtnConfig& first = control({100, 100});
     EXPECT_EQ(first.child<Sprite>("menu.btnPrv").children().front().get(), &privacyButton());

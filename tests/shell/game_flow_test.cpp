@@ -1,3 +1,7 @@
+#include "app/drive/inspection.h"
+#include "crosspromotion/zen_tiq.h"
+#include "privacy/btn_config.h"
+#include "runtime/services/mixer.h"
 #include "shell/leave_ui.h"
 #include "shell/no_network.h"
 #include "shell/step_driver.h"
@@ -6,8 +10,11 @@
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/sound/music_controller.h"
+#include "webgame/sound/music_name_defined.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace brimlo {
 namespace {
@@ -31,6 +38,10 @@ struct GameFlowTest : testing::Test, GameRun {
         tapOn("root.main.btnNext");
     }
     bool musicOn() { return MusicController::getInstance().backgroundChannel().has_value(); }
+    bool musicHeard() {
+        const auto channel = MusicController::getInstance().backgroundChannel();
+        return channel && runtime.mixer().volume(*channel) > 0;
+    }
 };
 
 TEST_F(GameFlowTest, PlayThenACharacterLeadsToTheBicycleChoiceAndBackReturns) {
@@ -118,6 +129,155 @@ TEST_F(GameFlowTest, TheResumeDialogSilencesTheGameUntilTapped) {
     EXPECT_FALSE(dialog.resumeOn());
     EXPECT_FALSE(dialog.stage());
     EXPECT_TRUE(musicOn());
+}
+
+TEST_F(GameFlowTest, TheResumeDialogCoversMostOfTheStageInTheMiddle) {
+    runtime.setActive(false);
+    LeaveUi& dialog = *root().leaveui();
+    ASSERT_TRUE(dialog.resumeOn());
+    // 95 % of 1280 wide, and as high as the 800 x 480 drawing at that width, whole pixels.
+    EXPECT_EQ(dialog.uiWidth(), 1216);
+    EXPECT_EQ(dialog.uiHeight(), 729);
+    EXPECT_DOUBLE_EQ(dialog.x(), 32);
+    EXPECT_DOUBLE_EQ(dialog.y(), 19.5);
+    for (const char* face : {"resume_ui", "leave_ui"}) {
+        EXPECT_DOUBLE_EQ(dialog.child(face).scaleX(), 1216.0 / LeaveUi::REFERENCE_WIDTH) << face;
+        EXPECT_DOUBLE_EQ(dialog.child(face).scaleY(), 729.0 / LeaveUi::REFERENCE_HEIGHT) << face;
+    }
+    runtime.setActive(true);
+}
+
+/// What the cross-promotion service tells the game.
+void crossPromotionSays(std::string_view what) {
+    ZenTiq::DISPACHER().dispatch(Event(what));
+}
+
+// A parent who follows a house advert to the store comes back to the game as they left it: no resume dialog
+// for that trip, and the sound back on; the trip after is an ordinary one.
+TEST_F(GameFlowTest, AfterACrossPromotionClickTheNextTripAwayShowsNoResumeDialogAndTheSoundComesBack) {
+    for (const std::string_view click :
+         {ZenTiq::MOREAPPS_CLICKED, ZenTiq::BANNER_CLICKED, ZenTiq::INTERSTITIAL_CLICKED}) {
+        crossPromotionSays(click);
+        EXPECT_FALSE(musicOn()) << click;
+        EXPECT_TRUE(root().zentiqInterstitial);
+        runtime.setActive(false);
+        LeaveUi& dialog = *root().leaveui();
+        EXPECT_FALSE(dialog.resumeOn()) << click;
+        EXPECT_FALSE(root().zentiqInterstitial) << "for that one trip only";
+        runtime.setActive(true);
+        EXPECT_TRUE(musicOn()) << click;
+        EXPECT_FALSE(root().ZenTiqOutClick);
+
+        runtime.setActive(false);
+        EXPECT_TRUE(dialog.resumeOn()) << "the next trip away is an ordinary one";
+        EXPECT_FALSE(musicOn());
+        runtime.setActive(true);
+        tapOn("#" + std::to_string(runtime.stage().childIndex(dialog)) + ".resume_ui");
+        ASSERT_TRUE(musicOn());
+    }
+}
+
+TEST_F(GameFlowTest, TheMoreGamesListClosedBringsTheSoundBackOnlyAfterAClick) {
+    crossPromotionSays(ZenTiq::MOREAPPS_DISMISSED);
+    EXPECT_TRUE(musicOn());
+    MusicController::getInstance().setIsRunning(false); // the child had switched the music off
+    crossPromotionSays(ZenTiq::MOREAPPS_DISMISSED);
+    EXPECT_FALSE(musicHeard()) << "closing the list without a click leaves the sound as it was";
+    MusicController::getInstance().setIsRunning(true);
+    ASSERT_TRUE(musicHeard());
+
+    crossPromotionSays(ZenTiq::MOREAPPS_CLICKED);
+    EXPECT_FALSE(musicOn());
+    crossPromotionSays(ZenTiq::MOREAPPS_DISMISSED);
+    EXPECT_TRUE(musicOn());
+    EXPECT_FALSE(root().ZenTiqOutClick);
+    // The click still keeps the resume dialog away for one trip, and the activation it armed finds the
+    // sound already back.
+    runtime.setActive(false);
+    EXPECT_FALSE(root().leaveui()->resumeOn());
+    runtime.setActive(true);
+    EXPECT_TRUE(musicHeard());
+}
+
+TEST_F(GameFlowTest, AHouseInterstitialKeepsTheResumeDialogAwayUntilItIsDismissed) {
+    crossPromotionSays(ZenTiq::INTERSTITIAL_DISPLAYED);
+    EXPECT_TRUE(musicOn()) << "showing it does not silence the game";
+    crossPromotionSays(ZenTiq::INTERSTITIAL_DISMISSED);
+    EXPECT_FALSE(root().zentiqInterstitial);
+    runtime.setActive(false);
+    EXPECT_TRUE(root().leaveui()->resumeOn()) << "a dismissed interstitial no longer keeps it away";
+    runtime.setActive(true);
+}
+
+TEST_F(GameFlowTest, TheSoundStaysOffOnReturnWhileTheResumeDialogIsUp) {
+    runtime.setActive(false);
+    runtime.setActive(true);
+    LeaveUi& dialog = *root().leaveui();
+    ASSERT_TRUE(dialog.resumeOn());
+    crossPromotionSays(ZenTiq::INTERSTITIAL_CLICKED);
+    runtime.setActive(false);
+    runtime.setActive(true);
+    EXPECT_FALSE(musicOn()) << "the dialog still waits for a tap";
+    EXPECT_FALSE(root().ZenTiqOutClick);
+    tapOn("#" + std::to_string(runtime.stage().childIndex(dialog)) + ".resume_ui");
+    EXPECT_TRUE(musicOn());
+}
+
+// The settings gear belongs to the title screen: it goes with the title's frame, and a title shown again
+// brings one gear, not a second one over the first.
+TEST_F(GameFlowTest, TheSettingsGearLeavesWithTheTitleAndComesBackAlone) {
+    const auto gears = [this] { return findAll(runtime.stage(), BtnConfig::LIBRARY_NAME).size(); };
+    ASSERT_EQ(gears(), 1U);
+    const DisplayObject* holder = findAll(runtime.stage(), BtnConfig::LIBRARY_NAME).front()->parent();
+    EXPECT_EQ(holder->parent(), &main()) << "the gear's holder stands on the screen itself";
+    EXPECT_EQ(main().children().back().get(), holder) << "above everything else on the screen";
+
+    send(GameType::NEXT_GAME);
+    tick(2);
+    EXPECT_EQ(screen(), 2);
+    EXPECT_EQ(gears(), 0U) << "no gear over the play screens";
+    send(GameType::NEXT_GAME, 0, "stay");
+    tick(2);
+    EXPECT_EQ(gears(), 1U);
+}
+
+TEST(GameMainTest, RandomNumbersCoverTheirRangeWithBothEnds) {
+    TestRun run;
+    std::set<int> small;
+    std::set<int> wide;
+    for (int draw = 0; draw < 400; ++draw) {
+        small.insert(GameMain::randomNumber());
+        wide.insert(GameMain::randomNumber(-2, 3));
+    }
+    EXPECT_THAT(small, testing::ElementsAre(0, 1));
+    EXPECT_THAT(wide, testing::ElementsAre(-2, -1, 0, 1, 2, 3));
+}
+
+// The pet's sound comes again 10 to 30 seconds after each playing; a second start replaces the first
+// chain, so that the playings never crowd together.
+TEST_F(GameFlowTest, ThePetSoundComesAgainEveryTenToThirtySecondsInOneChain) {
+    const auto playings = [this] {
+        return std::ranges::count_if(log.traces, [](const std::string& line) {
+            return line.find("soundError:" + std::string(MusicNameDefined::PET_SOUND)) != std::string::npos;
+        });
+    };
+    root().setCatMusic();
+    root().setCatMusic();
+    EXPECT_EQ(playings(), 2) << "the art holds no pet sound, so each playing is a sound error";
+    std::vector<double> at;
+    for (int frame = 1; frame <= 150 * Stage::FRAME_RATE; ++frame) {
+        const auto before = playings();
+        tick();
+        if (playings() > before)
+            at.push_back(double(frame) / Stage::FRAME_RATE);
+    }
+    ASSERT_GE(at.size(), 4U);
+    double last = 0;
+    for (const double time : at) {
+        EXPECT_GE(time - last, 10 - 0.1) << time;
+        EXPECT_LE(time - last, 30 + 0.1) << time;
+        last = time;
+    }
 }
 
 TEST_F(GameFlowTest, BackOverTheResumeDialogThenNoBringsTheSoundBack) {

@@ -1,3 +1,4 @@
+#include "app/drive/inspection.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/render/bitmap_data.h"
 #include "runtime/services/stores.h"
@@ -200,6 +201,65 @@ TEST_F(SlotChoiceTest, ReplayStartsOverFromTheTitle) {
     run.tick(2 * Stage::FRAME_RATE);
     EXPECT_EQ(run.screen(), MainTimeline::TITLE);
     EXPECT_THAT(run.audio.takePlayed(), Contains("pop"));
+}
+
+/// A store in which slot 4 of `model` holds a design.
+void storeADesignInSlotFour(const TempDir& folder, int model) {
+    Json store = Json::object();
+    store[DesignSlots::recordKey(model, 4)] = Json::array({6, 3, 4, 5, 6, 7, 8});
+    store[DesignSlots::occupiedKey(model, 4)] = 1;
+    folder.write("storage/stores/brimlo-game1.json", store.dump());
+}
+
+int paintOn(const DisplayObject& bicycle) {
+    return int(findAll(bicycle, "Bitmap").size());
+}
+
+// NEW starts the bicycle afresh in the tapped slot: every part back to its first frame, on the bicycle and
+// in what the later screens put back, and the slot's paint of this run forgotten; the paint already on the
+// bicycle stays, for the child painted it.
+TEST(SlotNewTest, NewResetsThePartsAndForgetsTheSlotsPaintButLeavesThePaintOnTheBicycle) {
+    constexpr int MODEL = 7;
+    TempDir folder;
+    storeADesignInSlotFour(folder, MODEL);
+    SlotRun run(folder.path());
+    DataVo& game = DataVo::instance();
+    game.bmpArr_1[MODEL][4].body = std::make_shared<BitmapData>(8, 8);
+    run.openSlots(MODEL);
+    const int paint = paintOn(run.pet());
+    for (int part = 1; part <= DataVo::PART_COUNT; ++part) {
+        run.part(partPath(MODEL, part)).gotoAndStop(2);
+        game.curFrameArr[MODEL][part] = 2;
+    }
+
+    run.tapSlot(4);
+    ASSERT_TRUE(run.shown("slotMc.overwriteMc"));
+    for (int part = 1; part <= DataVo::PART_COUNT; ++part)
+        EXPECT_EQ(run.part(partPath(MODEL, part)).currentFrame(), 1)
+            << "a tap on slot 4 resets part " << part;
+    run.part(partPath(MODEL, 3)).gotoAndStop(2);
+    run.tapDialog("noBtn");
+
+    EXPECT_FALSE(run.shown("slotMc"));
+    EXPECT_TRUE(run.shown("hands"));
+    for (int part = 1; part <= DataVo::PART_COUNT; ++part) {
+        EXPECT_EQ(run.part(partPath(MODEL, part)).currentFrame(), 1) << "part " << part;
+        EXPECT_EQ(game.curFrameArr[MODEL][part], 1) << "part " << part;
+    }
+    EXPECT_FALSE(game.bmpArr_1[MODEL][4].body);
+    EXPECT_EQ(paintOn(run.pet()), paint);
+    EXPECT_TRUE(run.timeline().slots().at(MODEL, 4).armed) << "SHOW writes the new design into slot 4";
+}
+
+TEST(SlotNewTest, ATapOnSlotOneLeavesTheBicyclesPartsAsTheyWere) {
+    constexpr int MODEL = 7;
+    TempDir folder;
+    storeADesignInSlotFour(folder, MODEL);
+    SlotRun run(folder.path());
+    run.openSlots(MODEL);
+    run.part(partPath(MODEL, 2)).gotoAndStop(3);
+    run.tapSlot(1);
+    EXPECT_EQ(run.part(partPath(MODEL, 2)).currentFrame(), 3);
 }
 
 TEST(SlotStoreTest, AStoreOfTheWrongShapeStartsAndPlays) {

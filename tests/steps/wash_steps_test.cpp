@@ -6,6 +6,7 @@
 #include "steps/towel_drying_step.h"
 #include "support/game_run.h"
 #include "timeline/foam_points.h"
+#include "timeline/hit_box.h"
 #include "timeline/main_timeline.h"
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
@@ -177,6 +178,60 @@ TEST_P(EveryModelWashTest, ThePointerAloneScrubsRinsesAndDriesToNext) {
     std::cout << "model " << model << ": " << scrubbing << " s, " << rinsing << " s, " << drying << " s\n";
 }
 
+// Four in five of the hit boxes make the goal, and each box entered counts 2, so Next comes when half the
+// goal's worth of boxes, rounded up, has been entered: 94 of model 1's 235.
+TEST_F(WashTest, EachBoxEnteredCountsTwoAndNextComesAtHalfTheGoal) {
+    chooseModel(1);
+    tick();
+    auto* sponge = step<GameStep2>();
+    ASSERT_TRUE(sponge);
+    std::vector<std::shared_ptr<DisplayObject>> boxes;
+    for (const auto& child : pet().children())
+        if (dynamic_cast<IBox*>(child.get()))
+            boxes.push_back(child);
+    ASSERT_EQ(boxes.size(), 235U);
+    EXPECT_EQ(sponge->goal(), 188);
+
+    const auto centreOf = [](const DisplayObject& box) {
+        const Rect bounds = box.stageBounds();
+        return Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    };
+    // The tap that chose the model may already have entered a box.
+    int entered = sponge->count() / GameStep2::BOX_WORTH;
+    for (const auto& box : boxes) {
+        // Each box still counted is taken on the frame the sponge is over it, one a frame: a point where
+        // boxes overlap takes them all, over as many frames, and then nothing more.
+        const Point point = centreOf(*box);
+        const auto covering = std::ranges::count_if(
+            boxes, [point](const auto& other) { return other->stageBounds().contains(point); });
+        int gained = 0;
+        move(point);
+        for (int frame = 0; frame < 8 && !nextShown(); ++frame) {
+            const int before = sponge->count();
+            tick();
+            const int added = sponge->count() - before;
+            ASSERT_TRUE(added == 0 || added == GameStep2::BOX_WORTH) << added;
+            entered += added / GameStep2::BOX_WORTH;
+            gained += added / GameStep2::BOX_WORTH;
+            ASSERT_EQ(nextShown(), sponge->count() >= sponge->goal()) << sponge->count();
+        }
+        ASSERT_LE(gained, covering) << "a box counts once";
+        if (nextShown())
+            break;
+    }
+    EXPECT_TRUE(nextShown());
+    EXPECT_EQ(sponge->count(), sponge->goal());
+    EXPECT_EQ(entered, 94);
+
+    const int foamAtNext = countOn<Bubble>(foam());
+    for (const auto& box : boxes) {
+        move(centreOf(*box));
+        tick();
+    }
+    EXPECT_EQ(countOn<Bubble>(foam()), foamAtNext) << "no more foam after Next";
+    EXPECT_EQ(sponge->count(), sponge->goal());
+}
+
 TEST_P(EveryModelWashTest, TheRinseReachedFromTheSkipPanelBringsItsOwnFoam) {
     const int model = GetParam();
     chooseModel(model);
@@ -336,6 +391,39 @@ TEST_F(WashTest, RinsedFoamFadesInPassesAndAStainStartsToGlisten) {
     EXPECT_FALSE(piece.parent()) << "the fifth pass takes it off";
     EXPECT_LT(rinse->piecesLeft(), before);
     up(target);
+}
+
+TEST_F(WashTest, AStainUnderTheSprayWetsInFifthsAndGlistensFromItsFirstPass) {
+    chooseModel(6);
+    API::eventListener().send(GameType::SKIP, SHOWER_STEP);
+    tick();
+    std::shared_ptr<Waterstain> stain;
+    for (const auto& child : pet().children())
+        if ((stain = std::dynamic_pointer_cast<Waterstain>(child)))
+            break;
+    ASSERT_TRUE(stain);
+    auto& glisten = stain->child<MovieClip>("a.a");
+    EXPECT_EQ(stain->alpha(), 0) << "a stain is dry until the spray reaches it";
+    auto& shower = main().child<Shower>("shower");
+    const Point target = stain->localToGlobal();
+    down(target);
+    for (int frame = 0; !shower.canWash() && frame < Stage::FRAME_RATE; ++frame)
+        tick();
+    EXPECT_EQ(stain->alpha(), 0) << "nothing is wetted while the spray fades in";
+    const bool playingBefore = glisten.playing();
+    std::vector<double> alphas;
+    for (int pass = 1; pass <= GameStep3::WASH_TIME + 3; ++pass) {
+        tick();
+        alphas.push_back(stain->alpha());
+        if (pass == 1) {
+            EXPECT_TRUE(glisten.playing()) << "the first pass starts it glistening";
+        }
+    }
+    up(target);
+    EXPECT_FALSE(playingBefore);
+    EXPECT_THAT(alphas, testing::ElementsAre(testing::DoubleEq(0.2), testing::DoubleEq(0.4),
+                                             testing::DoubleEq(0.6), testing::DoubleEq(0.8), 1, 1, 1, 1));
+    EXPECT_EQ(stain->washTime, GameStep3::WASH_TIME) << "once fully wet it is no longer touched";
 }
 
 TEST(FoamPieces, BitmapPiecesShareOnePicturePerStyleAndOutliveNoParent) {

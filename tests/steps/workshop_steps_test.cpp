@@ -5,6 +5,7 @@
 #include "timeline/main_timeline.h"
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
+#include "webgame/bus/param_event.h"
 #include "webgame/state/data_vo.h"
 #include "webgame/widgets/progress_bar.h"
 
@@ -123,6 +124,90 @@ TEST_F(WorkshopTest, ThePumpFillsTheTyreInAboutTenStrokes) {
     EXPECT_GE(strokes, 8);
     EXPECT_LE(strokes, 12);
     EXPECT_EQ(tyre.currentFrame(), tyre.totalFrames());
+}
+
+// The step counts whole units: the fraction of each push is dropped, and the tyre swells in hundredths.
+TEST_F(WorkshopTest, EachPushAddsItsWholeUnitsToTheTyreTheBarAndTheSoundCadence) {
+    jumpTo(PUMP_STEP);
+    auto* step = dynamic_cast<GameStep7*>(root().driver().gameStep());
+    ASSERT_TRUE(step);
+    auto& pump = main().child<EventDispatcher>("pumpContainer.pump");
+    auto& tyre = clip("pet.mc.tire");
+    auto& bar = main().child<ProgressBar>("progressBar");
+    audio.takePlayed();
+    int pushes = 0;
+    std::vector<int> soundedAt;
+    const auto push = [&](double amount) {
+        ParamEvent pushed(ParamEvent::PARAM_EVENT, amount);
+        pump.dispatch(pushed);
+        ++pushes;
+        if (soundsOf("pump") > 0)
+            soundedAt.push_back(pushes);
+    };
+
+    EXPECT_FALSE(bar.visible());
+    push(2.9);
+    EXPECT_EQ(step->pumped(), 2) << "2.9 adds 2";
+    EXPECT_EQ(bar.value(), 2);
+    EXPECT_TRUE(bar.visible()) << "the first push shows the bar";
+    EXPECT_EQ(tyre.currentFrame(), 1) << "below 12 the tyre shows its first frame";
+    for (int more = 0; more < 5; ++more)
+        push(2); // 12 in all
+    EXPECT_EQ(step->pumped(), 12);
+    EXPECT_EQ(tyre.currentFrame(), 1);
+    push(336.7); // 348
+    EXPECT_EQ(step->pumped(), 348);
+    EXPECT_EQ(bar.value(), 348);
+    EXPECT_EQ(tyre.currentFrame(), 28);
+
+    while (step->pumped() < GameStep7::FULL - 1)
+        push(std::min(50.0, GameStep7::FULL - 1.0 - step->pumped()));
+    EXPECT_EQ(step->pumped(), GameStep7::FULL - 1);
+    tick();
+    EXPECT_FALSE(nextShown()) << "1199 is not yet full";
+    EXPECT_EQ(tyre.currentFrame(), 99);
+    push(1.5);
+    tick();
+    EXPECT_EQ(step->pumped(), GameStep7::FULL);
+    EXPECT_TRUE(nextShown()) << "exactly 1200 is full";
+    EXPECT_EQ(tyre.currentFrame(), 100);
+    while (pushes < 2 * GameStep7::FRAMES_A_SOUND + 1)
+        push(3);
+    EXPECT_EQ(tyre.currentFrame(), 100) << "pushing on holds the full tyre";
+    EXPECT_THAT(soundedAt, testing::ElementsAre(1, 17, 33));
+}
+
+TEST_F(WorkshopTest, APushCountsOnlyDownwardsAndEndsWithTheRelease) {
+    jumpTo(PUMP_STEP);
+    auto& pump = main().child<EventDispatcher>("pumpContainer.pump");
+    std::vector<double> pushes;
+    pump.addListener(ParamEvent::PARAM_EVENT,
+                     {&pump, [&](Event& event) {
+                          pushes.push_back(std::any_cast<double>(dynamic_cast<ParamEvent&>(event).data()));
+                      }});
+    const Point top = pointOf("pumpContainer.pump.hands");
+    down(top);
+    move(top + Point{0, 40});
+    tick();
+    move(top + Point{0, 10}); // back up: nothing
+    tick();
+    ASSERT_EQ(pushes.size(), 1U);
+    EXPECT_GT(pushes.front(), 2);
+    // Released, the drag ends, and moves no longer push, down to far from the pump.
+    up(top + Point{0, 10});
+    tick();
+    move({1200, 760});
+    tick();
+    EXPECT_EQ(pushes.size(), 1U);
+    const Point again = pointOf("pumpContainer.pump.hands");
+    down(again);
+    move(again + Point{0, 1});
+    tick();
+    EXPECT_EQ(pushes.size(), 1U) << "the new press measures from where it began";
+    move(again + Point{0, 30});
+    tick();
+    EXPECT_EQ(pushes.size(), 2U);
+    up(again);
 }
 
 TEST_F(WorkshopTest, TheOldWheelsGoIntoTheRackAndTheNewOnesArePicked) {

@@ -65,6 +65,7 @@ struct ToolBoardTest : testing::Test, GameRun {
             ToolBoard* now = board();
             ASSERT_TRUE(now);
             if (shown(next)) {
+                EXPECT_TRUE(now->ended()) << "the Next button comes after the last step only";
                 tapOn("root.main." + next);
                 tick();
                 return;
@@ -134,6 +135,225 @@ struct ToolBoardTest : testing::Test, GameRun {
         return true;
     }
 };
+
+/// The path of product place `k` of tool `tool` on board 1.
+std::string placeOf(int tool, int k) {
+    return "bgclip.bike.place" + std::to_string(tool) + std::to_string(k);
+}
+
+struct FirstBoardTest : ToolBoardTest {
+    FirstBoardTest() {
+        DataVo::instance().petNo = 6;
+        API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP);
+        tick();
+    }
+    MovieClip& clipAt(const std::string& path) { return main().child<MovieClip>(path); }
+    void take(int tool) {
+        ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+        EXPECT_EQ(board()->nxtVar(), tool);
+        tapOn("root.main.bgclip.panel.item" + std::to_string(tool));
+        tick();
+        ASSERT_TRUE(shown("bgclip.obj"));
+    }
+    /// Does what the hand shows until the board offers tool `step`.
+    void playUntilStep(int step) {
+        for (int frame = 0; frame < MOST_FRAMES && board()->nxtVar() < step; ++frame)
+            if (!act(*board()))
+                tick();
+        ASSERT_EQ(board()->nxtVar(), step);
+    }
+    /// One move of the finger, held down, to `point`, and a frame.
+    void rubTo(Point point) {
+        move(point);
+        tick();
+    }
+    /// Rubs over the first rust spot until it moves on a frame; the number of pointer moves it took, the
+    /// finger going down there among them.
+    int movesUntilTheSpotMoves() {
+        MovieClip& spot = clipAt("bgclip.bike.dust1");
+        const int from = spot.currentFrame();
+        const Point centre = at("bgclip.bike.dust1");
+        int moves = 0;
+        Owner counting;
+        runtime.stage().addListener(PointerEvent::MOVE, {&counting, [&moves] { ++moves; }});
+        down(centre);
+        tick();
+        for (int rub = 0; spot.currentFrame() == from && rub < 20; ++rub)
+            rubTo(centre + Point{rub % 2 ? 4.0 : -4.0, 0});
+        return moves;
+    }
+};
+
+// The three product places of a spray are taken in their order, each once: a drop that reaches several free
+// places takes the first of them, and a sprayed place is passed over.
+TEST_F(FirstBoardTest, ASprayGoesToTheFirstFreePlaceItReachesAndNeverTwiceToOne) {
+    take(1);
+    audio.takePlayed();
+    std::vector<int> sprayed;
+    const std::vector<Point> drops{NOWHERE,           at(placeOf(1, 3)), at(placeOf(1, 3)), at(placeOf(1, 2)),
+                                   at(placeOf(1, 2)), at(placeOf(1, 1)), at(placeOf(1, 1))};
+    for (const Point drop : drops) {
+        if (board()->nxtVar() != 1 || !shown("bgclip.obj"))
+            break;
+        move(drop);
+        tick();
+        std::optional<int> expected;
+        for (int k = 3; k >= 1; --k)
+            if (clipAt(placeOf(1, k)).currentFrame() == 1 &&
+                main().child("bgclip.obj").overlaps(main().child(placeOf(1, k))))
+                expected = k;
+        tap(drop);
+        tick();
+        if (!expected) {
+            EXPECT_TRUE(shown("bgclip.obj")) << "a drop on nothing keeps the tool on the finger";
+            continue;
+        }
+        EXPECT_GT(clipAt(placeOf(1, *expected)).currentFrame(), 1) << "place " << *expected;
+        sprayed.push_back(*expected);
+        // The tool comes back once the place has finished.
+        ASSERT_TRUE(tickUntil([this] { return shown("bgclip.obj") || board()->nxtVar() != 1; }));
+    }
+    std::ranges::sort(sprayed);
+    EXPECT_THAT(sprayed, testing::ElementsAre(1, 2, 3)) << "each place once";
+    const auto played = audio.takePlayed();
+    EXPECT_EQ(std::ranges::count(played, "spray"), 3);
+    EXPECT_EQ(std::ranges::count(played, "starmc"), 3) << "once at the end of each place";
+    ASSERT_TRUE(tickUntil([this] { return board()->nxtVar() == 2; }));
+    EXPECT_FALSE(shown("btnNext1"));
+}
+
+// Rubbing acts on every fifth move, counted across both rubbing tools; the step ends only when the loader
+// is full, and then every spot stands clean.
+TEST_F(FirstBoardTest, RubbingActsEveryFifthMoveAcrossBothToolsAndEndsWithTheLoaderFull) {
+    playUntilStep(2);
+    take(2);
+    EXPECT_EQ(movesUntilTheSpotMoves(), 4) << "the count begins at 1";
+    MovieClip& loader = clipAt("bgclip.loader");
+    const int loaded = loader.currentFrame();
+    for (int move = 0; move < 20; ++move)
+        rubTo(NOWHERE + Point{move % 2 ? 4.0 : -4.0, 0});
+    EXPECT_EQ(loader.currentFrame(), loaded) << "rubbing beside the spots cleans nothing";
+    up(NOWHERE);
+    tick();
+
+    audio.takePlayed();
+    for (int round = 0; round < 20 && board()->nxtVar() == 2; ++round)
+        rubSpots();
+    ASSERT_TRUE(tickUntil([this] { return board()->nxtVar() == 3; }));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(clipAt("bgclip.bike.dust" + std::to_string(k)).currentFrame(), 30) << "spot " << k;
+        EXPECT_LE(main().child(placeOf(1, k)).alpha(), 0.1 + 1e-9) << "place " << k << " rubbed off";
+    }
+    EXPECT_FALSE(loader.visible());
+    EXPECT_EQ(loader.currentFrame(), 1);
+    EXPECT_EQ(std::ranges::count(audio.takePlayed(), "starmc"), 3) << "once as each spot comes clean";
+
+    playUntilStep(4);
+    take(4);
+    EXPECT_EQ(movesUntilTheSpotMoves(), 5) << "the count goes on from the last rub of tool 2";
+    up(NOWHERE);
+    tick();
+    EXPECT_FALSE(shown("btnNext1")) << "not before the last step";
+}
+
+// The first two boards' Next buttons move the main clip on by themselves: no step change, no flash and no
+// count towards the next interstitial.
+TEST_F(FirstBoardTest, TheBoardsNextGoesToTheNextBoardWithoutTheDriver) {
+    const int loads = root().driver().showAdCounter();
+    for (int number = 1; number <= 2; ++number) {
+        playBoard(number);
+        EXPECT_EQ(screen(), MainTimeline::BOARD_1 + number);
+        EXPECT_EQ(root().driver().currentStep(), FIRST_BOARD_STEP);
+        EXPECT_EQ(root().driver().showAdCounter(), loads);
+    }
+}
+
+TEST_F(ToolBoardTest, TheSecondBoardWaitsForTheBicycleTapAndItsWrenchForEachTap) {
+    API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 1);
+    tick(2 * Stage::FRAME_RATE - 5);
+    EXPECT_FALSE(shown("bgclip.bike.hand_mc")) << "the hand comes two seconds in";
+    tick(2 * Stage::FRAME_RATE);
+    EXPECT_FALSE(shown("bgclip.panel.hand_mc")) << "no tool is offered before the bicycle is tapped";
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.bike.hand_mc"); }));
+    tapAt(centreOf("bgclip.bike"));
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+    tapOn("root.main.bgclip.panel.item1");
+    tick();
+    tapAt(centreOf("bgclip.panel1.place11"));
+
+    auto& zoom = main().child<MovieClip>("bgclip.panel1.place11");
+    const auto restsOn = [&](int frame) {
+        tick(2 * Stage::FRAME_RATE);
+        return zoom.currentFrame() == frame;
+    };
+    EXPECT_TRUE(restsOn(2));
+    audio.takePlayed();
+    doubleTap(at("bgclip.panel1.place11.hit1"));
+    EXPECT_TRUE(restsOn(37)) << "a double tap does not skip the next phase";
+    EXPECT_EQ(std::ranges::count(audio.takePlayed(), "wrench"), 1);
+    doubleTap(at("bgclip.panel1.place11.hit2"));
+    EXPECT_TRUE(restsOn(87));
+
+    // The old part into the dustbin, then the new part: the close-up waits on 87, then on 88.
+    ToolBoard& now = *board();
+    for (int frame = 0; frame < MOST_FRAMES && now.nxtVar() < 2; ++frame)
+        if (!act(now))
+            tick();
+    EXPECT_EQ(zoom.currentFrame(), 87);
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+    audio.takePlayed();
+    tapOn("root.main.bgclip.panel.item2");
+    tick();
+    tapAt(centreOf("bgclip.panel1.place11"));
+    EXPECT_TRUE(restsOn(88));
+    EXPECT_EQ(std::ranges::count(audio.takePlayed(), "starmc"), 1);
+    EXPECT_EQ(main().child<MovieClip>("bgclip.panel1.br_mc").currentFrame(), 3) << "the new part is on";
+    EXPECT_FALSE(shown("btnNext2"));
+}
+
+// The third board's close-up opens only when the first tool reaches the bicycle, and closes once the fourth
+// tool's work is done.
+TEST_F(ToolBoardTest, TheThirdBoardsCloseUpOpensOnTheBicycleAndClosesAfterTheFourthTool) {
+    API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 2);
+    tick();
+    auto& zoom = main().child("bgclip.panel1");
+    EXPECT_EQ(zoom.scaleX(), 0) << "closed at the start";
+    ASSERT_TRUE(tickUntil([this] { return shown("bgclip.panel.hand_mc"); }));
+    tapOn("root.main.bgclip.panel.item1");
+    tick();
+    // A drop where the tool does not reach the bicycle, which is large on this board.
+    std::optional<Point> beside;
+    for (const Point corner : {Point{1250, 740}, Point{30, 740}, Point{30, 30}, Point{1250, 30}}) {
+        move(corner);
+        tick();
+        if (!main().child("bgclip.obj").overlaps(main().child("bgclip.bike"))) {
+            beside = corner;
+            break;
+        }
+    }
+    ASSERT_TRUE(beside);
+    tapAt(*beside);
+    tick(2 * Stage::FRAME_RATE);
+    EXPECT_EQ(zoom.scaleX(), 0) << "a drop beside the bicycle opens nothing";
+    EXPECT_TRUE(shown("bgclip.obj"));
+    tapAt(centreOf("bgclip.bike"));
+    ASSERT_TRUE(tickUntil([&] { return board()->nxtVar() == 2; }));
+    EXPECT_GT(zoom.scaleX(), 0);
+    const double open = zoom.scaleX();
+
+    ToolBoard& now = *board();
+    for (int frame = 0; frame < MOST_FRAMES && now.nxtVar() < 5; ++frame) {
+        if (now.nxtVar() < 4) {
+            EXPECT_DOUBLE_EQ(zoom.scaleX(), open) << "open through tools 2 and 3";
+        }
+        EXPECT_FALSE(shown("btnNext3"));
+        if (!act(now))
+            tick();
+    }
+    ASSERT_TRUE(tickUntil([&] { return !zoom.visible(); })) << "closed after the fourth tool";
+    EXPECT_EQ(zoom.scaleX(), 0);
+    EXPECT_FALSE(shown("btnNext3")) << "one tool is left";
+}
 
 TEST_F(ToolBoardTest, TheThreeBoardsArePlayedThroughToThePaintScreen) {
     DataVo::instance().petNo = 6;

@@ -1,11 +1,14 @@
 #include "webgame/sound/sound_play_control.h"
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "runtime/runtime.h"
 #include "runtime/services/mixer.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace brimlo {
@@ -36,6 +39,46 @@ SoundFile describe(const std::string& filename) {
     return {filename.substr(0, dot), filename.substr(dot + 1), filename};
 }
 
+/// The app's storage folder holds the copy at the folder's own path, without the closing "/".
+std::string storagePath(std::string_view folder) {
+    while (folder.ends_with('/'))
+        folder.remove_suffix(1);
+    return std::string(folder);
+}
+
+/// A copy is made under this name and renamed when whole, so that a copy cut short (a full disk, the app
+/// killed) is never taken for the folder and is made again at the next start.
+constexpr std::string_view COPYING_SUFFIX = ".copying";
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (!stream)
+        throw FileError("cannot read " + file.string());
+    return bytes.str();
+}
+
+/// A name of a listing is a folder when it can itself be listed: a file cannot.
+bool isFolder(const Files& files, const std::string& path) {
+    try {
+        return !files.list(Folder::Storage, path).empty();
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+std::unique_ptr<ExtensionContext> openMediaPlayer() {
+    auto context = runtime().platform().phone.extensions.createContext(SoundPlayControl::MEDIA_PLAYER_ID, "");
+    try {
+        if (context && context->call("isSupported", {}) == "true")
+            return context;
+    } catch (const ExtensionError& error) {
+        trace(std::string("no media player: ") + error.what());
+    }
+    return nullptr;
+}
+
 /// The runtime's sounds are ready as soon as the mixer has them.
 bool load(std::string_view name) {
     return runtime().mixer().has(name);
@@ -48,6 +91,8 @@ SoundPlayControl& SoundPlayControl::init(std::string_view folder) {
     if (!made)
         made = std::make_shared<SoundPlayControl>(Passkey{});
     made->m_folder = folder;
+    if (!made->m_mediaPlayer)
+        made->m_mediaPlayer = openMediaPlayer();
     made->list();
     return *made;
 }
@@ -61,6 +106,16 @@ SoundPlayControl& SoundPlayControl::instance() {
 
 void SoundPlayControl::list() {
     m_files.clear();
+    if (!m_mediaPlayer) {
+        listInstall();
+        return;
+    }
+    copyToStorage();
+    listStorageCopy();
+    makeRoomInPool();
+}
+
+void SoundPlayControl::listInstall() {
     std::error_code problem;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(installPath(m_folder), problem))
@@ -70,6 +125,54 @@ void SoundPlayControl::list() {
         trace("cannot list " + m_folder + ": " + problem.message());
     std::ranges::sort(names);
     std::ranges::transform(names, std::back_inserter(m_files), describe);
+}
+
+void SoundPlayControl::copyToStorage() {
+    Files& files = runtime().platform().files;
+    const std::string copy = storagePath(m_folder);
+    const std::string copying = copy + std::string(COPYING_SUFFIX);
+    try {
+        if (files.exists(Folder::Storage, copy))
+            return;
+        files.remove(Folder::Storage, copying);
+        const std::filesystem::path install = installPath(m_folder);
+        std::error_code problem;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(install, problem)) {
+            if (entry.is_regular_file()) {
+                const std::string relative = entry.path().lexically_relative(install).generic_string();
+                files.write(Folder::Storage, copying + "/" + relative, bytesOf(entry.path()));
+            }
+        }
+        if (problem)
+            trace("cannot list " + m_folder + ": " + problem.message());
+        if (files.exists(Folder::Storage, copying))
+            files.rename(Folder::Storage, copying, copy);
+    } catch (const FileError& error) {
+        trace("cannot copy " + m_folder + ": " + error.what());
+    }
+}
+
+void SoundPlayControl::listStorageCopy() {
+    const Files& files = runtime().platform().files;
+    const std::string copy = storagePath(m_folder);
+    try {
+        for (const std::string& name : files.list(Folder::Storage, copy))
+            if (!isFolder(files, copy + "/" + name))
+                m_files.push_back(describe(name));
+    } catch (const FileError& error) {
+        trace("cannot list " + m_folder + ": " + error.what());
+    }
+}
+
+void SoundPlayControl::makeRoomInPool() {
+    if (m_files.size() <= POOL_OWN_STREAMS)
+        return;
+    const std::string streams = std::to_string(m_files.size() + 1);
+    try {
+        m_mediaPlayer->call("setMaxStreams", std::span(&streams, 1));
+    } catch (const ExtensionError& error) {
+        trace(std::string("cannot make room in the pool: ") + error.what());
+    }
 }
 
 void SoundPlayControl::setMusic(const std::vector<std::string>& musicNames) {

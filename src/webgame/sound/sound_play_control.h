@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/native_extension.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +28,15 @@ class SoundPlayControl {
 
 public:
     static constexpr std::string_view DEFAULT_FOLDER = "assets/sounds/";
+    /// The phone's own media player, where the platform has one.
+    static constexpr std::string_view MEDIA_PLAYER_ID = "com.brimlo.MediaPlayer";
+    /// The phone's sound pool plays this many files at once unless told otherwise.
+    static constexpr std::size_t POOL_OWN_STREAMS = 20;
 
     /// Makes the one instance if there is none, and lists `folder`: a folder of the app's install, such as
-    /// "assets/sounds/".
+    /// "assets/sounds/". With the phone's media player the folder is first copied into the app's storage
+    /// folder, unless it is there already, and the copy is listed; a copy of more files than the pool
+    /// plays at once makes room in the pool for all of them.
     static SoundPlayControl& init(std::string_view folder);
     /// Throws "Call init method first" before `init`.
     static SoundPlayControl& instance();
@@ -64,11 +72,17 @@ private:
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     void list();
+    void listInstall();
+    void listStorageCopy();
+    void copyToStorage();
+    void makeRoomInPool();
     void readyEffect(const std::string& name);
     static void play(Entry& entry, std::string_view name, int loop, double volume);
     static void stop(Entry& entry);
 
     std::string m_folder{DEFAULT_FOLDER};
+    /// Null where the platform has no media player of its own.
+    std::unique_ptr<ExtensionContext> m_mediaPlayer;
     std::vector<SoundFile> m_files;
     Entries m_sounds;
     Entries m_musics;
