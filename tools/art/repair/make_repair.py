@@ -57,9 +57,14 @@ WOOD = "#f2cf9f"
 WOOD_DARK = "#e3b47c"
 
 
+# how far the ends of the band drop below its middle: enough that it reads as a piece of a ring, not a bar
+TUBE_SAG = 60
+SLICE = 8
+
+
 def tube_centre(x):
-    """The middle line of the tube's band: it sags a little towards the ends, as a piece of a big ring."""
-    return SPOT[1] + 18 * ((x - SPOT[0]) / 640) ** 2
+    """The middle line of the tube's band: it bends down towards the ends, as a piece of a big ring."""
+    return SPOT[1] + TUBE_SAG * ((x - SPOT[0]) / 640) ** 2
 
 
 def rubber_at(t):
@@ -110,19 +115,40 @@ def soft_ellipse(p, gid, cx, cy, rx, ry, colour, opacity):
 
 # ---- the backdrop --------------------------------------------------------------------------------------------
 
+def hanging_tools():
+    """A wrench, a hammer, a screwdriver and a coil of spare tube on the pegboard, each a soft shape and colour."""
+    wrench = unary_union([tube([(430, 40), (512, 112)], 20), Point(425, 36).buffer(24)]).difference(
+        box(410, 8, 440, 38))
+    hammer = unary_union([tube([(890, 40), (890, 128)], 16), rounded_box(852, 20, 934, 52, 10)])
+    screwdriver = unary_union([rounded_box(648, 22, 676, 82, 12), tube([(662, 80), (662, 128)], 8)])
+    coil = Point(1130, 78).buffer(44).difference(Point(1130, 78).buffer(26))
+    return [(wrench, "#e3ebf7"), (hammer, "#ffc98a"), (screwdriver, "#ffb3cf"), (coil, "#d7a9b1")]
+
+
+def leaning_wheel(p):
+    """The bicycle's wheel, its tyre off, leaning at the back of the bench, so that the band reads as its tube."""
+    cx, cy, r = 170, 250, 120
+    p.fill(ellipse(cx + 10, cy + r - 4, r * 0.9, 16), "#e0b27c", outline=False)
+    p.fill(Point(cx, cy).buffer(r).difference(Point(cx, cy).buffer(r - 22)), "#cfd6e6", outline=False)
+    p.fill(Point(cx, cy).buffer(r - 6).difference(Point(cx, cy).buffer(r - 14)), "#eef2fa", outline=False)
+    spokes = "".join(f"M{fmt(cx)} {fmt(cy)}L{fmt(cx + (r - 20) * math.cos(a))} {fmt(cy + (r - 20) * math.sin(a))}"
+                     for a in (math.radians(15 + 30 * k) for k in range(12)))
+    p.add(f'<path d="{spokes}" fill="none" stroke="#c2cadc" stroke-width="3"/>')
+    p.fill(Point(cx, cy).buffer(18), "#cfd6e6", outline=False)
+    p.fill(Point(cx, cy).buffer(8), "#ffe08a", outline=False)
+
+
 def workbench_svg():
     p = Picture()
     stage = box(0, 0, STAGE_W, STAGE_H)
-    # the pegboard wall behind the bench, with a pale wrench and hammer hanging on it
-    p.fill(box(0, 0, STAGE_W, 150), "#cfe9e4", outline=False)
-    holes = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for y in (28, 68, 108) for x in range(300, 1260, 44)
-                    if not (x < 270 and y < 115))
-    p.add(f'<g fill="#a9d3cc" stroke="none">{holes}</g>')
-    wrench = unary_union([tube([(430, 40), (520, 112)], 20), Point(425, 36).buffer(24)]).difference(
-        box(410, 8, 440, 38))
-    hammer = unary_union([tube([(890, 34), (890, 126)], 16), rounded_box(856, 22, 930, 50, 8)])
-    for shape in (wrench, hammer):
-        p.fill(shape, "#b6dcd5", outline=False)
+    # the pegboard wall behind the bench, with the workshop's tools hanging on it in soft colours
+    p.fill(box(0, 0, STAGE_W, 150), "#c4e6e0", outline=False)
+    holes = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for y in (28, 68, 108) for x in range(300, 1260, 44))
+    p.add(f'<g fill="#9fcfc7" stroke="none">{holes}</g>')
+    for shape, colour in hanging_tools():
+        p.fill(affinity.translate(shape, 5, 6), "#a6d2ca", outline=False)
+        p.fill(shape, colour, outline=False)
+        p.fill(shade_within(shape, (-4, -5)), mix(colour, "#8fb8b2", 0.35), outline=False)
     p.fill(box(0, 144, STAGE_W, 156), "#b98c5e", outline=False)  # the bench's back edge
     # the bench top: broad planks, paler towards the back, with a few soft grain lines
     p.defs.append('<linearGradient id="bench" x1="0" y1="150" x2="0" y2="768" gradientUnits="userSpaceOnUse">'
@@ -141,6 +167,8 @@ def workbench_svg():
     p.add(f'<path d="{"".join(grain)}" fill="none" stroke="#e9c28f" stroke-width="3"/>')
     p.add(f'<g fill="#e6bb86" stroke="none"><ellipse cx="180" cy="700" rx="16" ry="8"/>'
           f'<ellipse cx="900" cy="225" rx="14" ry="7"/></g>')
+
+    leaning_wheel(p)
 
     # props at the edges: a tyre lever and the repair kit's tin, soft and without outline
     lever = tube([(70, 690), (250, 650)], 26)
@@ -179,8 +207,14 @@ def workbench_svg():
     y0 = SPOT[1] - TUBE_HALF
     p.defs.append(f'<linearGradient id="rubber" x1="0" y1="{y0}" x2="0" y2="{y0 + 2 * TUBE_HALF + 9}" '
                   f'gradientUnits="userSpaceOnUse">{stops}</linearGradient>')
-    p.add(f'<path d="{path_d(band.intersection(stage))}" fill="url(#rubber)" stroke="#6a3a4c" '
-          f'stroke-width="3"/>')
+    # The shading follows the bend: the band is laid in narrow upright slices, each with the gradient moved
+    # down as far as the band has dropped there, and overlapping its neighbour so that no seam shows.
+    for x in range(-20, STAGE_W + 20, SLICE):
+        drop = tube_centre(x + SLICE / 2) - SPOT[1]
+        piece = band.intersection(box(x - 1, 0, x + SLICE + 1, STAGE_H)).intersection(stage)
+        p.add(f'<path d="{path_d(affinity.translate(piece, 0, -drop))}" fill="url(#rubber)" stroke="none" '
+              f'transform="translate(0 {fmt(drop)})"/>')
+    p.add(f'<path d="{path_d(band.intersection(stage))}" fill="none" stroke="#6a3a4c" stroke-width="3"/>')
     # a soft gloss along the top of the tube, and the thin seam of the mould
     gloss = LineString([(x, tube_centre(x) - 80) for x in range(60, 1240, 20)]).buffer(9, 8)
     p.fill(gloss, "#f6d3cf", extra=' opacity=".55"', outline=False)
