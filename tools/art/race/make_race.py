@@ -377,10 +377,12 @@ def edge_flowers(x0, x1, y, seed, colours):
 def road_band(level, width=1280):
     """The road from y 352 to 768: its far kerb, its surface, a dashed middle line and the near verge."""
     base, dark, light = ROAD_LOOK[level]
-    out = [f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="{STAGE_H - ROAD_TOP + 8}" fill="{base}"/>',
-           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="14" fill="{dark}"/>',
-           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="5" fill="{light}"/>',
-           f'<rect x="0" y="{ROAD_TOP + 6}" width="{width}" height="26" fill="url(#roadShade{level})"/>']
+    out = [f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="{STAGE_H - ROAD_TOP + 8}" '
+           f'fill="url(#roadSurface{level})"/>',
+           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="14" fill="{dark}"/>']
+    out += kerb_stones(level, width)
+    out.append(f'<rect x="0" y="{ROAD_TOP + 6}" width="{width}" height="26" fill="url(#roadShade{level})"/>')
+    out += road_wear(level, width)
     out.append(f'<g fill="{light}" opacity=".9">' + "".join(
         f'<rect x="{x}" y="553" width="70" height="10" rx="5"/>' for x in range(30, width, 160)) + "</g>")
     rng = random.Random(level * 7)
@@ -392,9 +394,73 @@ def road_band(level, width=1280):
     return out
 
 
+# The far kerb's stones take one soft colour a road, between pale ones, so the three roads differ at a glance.
+KERB = {1: PINK, 2: TEAL, 3: ORANGE}
+KERB_STONE = 64
+
+
+def kerb_stones(level, width):
+    """A row of rounded kerb stones along the far edge of the road, soft and without an outline."""
+    base, dark, light = ROAD_LOOK[level]
+    out = []
+    for k, x in enumerate(range(0, width, KERB_STONE)):
+        colour = soft(KERB[level], 0.5) if k % 2 else light
+        out.append(f'<rect x="{x + 2}" y="{ROAD_TOP - 10}" width="{KERB_STONE - 4}" height="18" rx="7" '
+                   f'fill="{colour}"/>')
+        out.append(f'<rect x="{x + 8}" y="{ROAD_TOP - 7}" width="{KERB_STONE - 30}" height="4" rx="2" '
+                   f'fill="#ffffff" opacity=".7"/>')
+    return out
+
+
+# The surface of each road, as rows from the far kerb to the near edge that grow taller towards the player:
+# paving slabs in the park, planks of a boardwalk by the sea and a rutted track with stones in the forest.
+# Widths divide the stage's width, so that one section joins the next without a seam.
+SURFACE_ROWS = [(ROAD_TOP + 10, 40), (ROAD_TOP + 50, 54), (ROAD_TOP + 104, 68), (ROAD_TOP + 172, 84),
+                (ROAD_TOP + 256, 144)]
+SLAB_WIDTHS = {1: [128, 160, 160, 256, 320], 2: [320, 320, 640, 640, 640]}
+
+
+def road_wear(level, width):
+    base, dark, light = ROAD_LOOK[level]
+    if level in SLAB_WIDTHS:
+        return joints(level, width, dark, light)
+    rng = random.Random(level * 13)
+    out = []
+    for y in (500, 670):
+        d = "".join(f"M{fmt(x)} {fmt(y + rng.uniform(-5, 5))}h{fmt(rng.uniform(160, 240))}"
+                    for x in range(0, width, 290))
+        out.append(f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="9" stroke-linecap="round" '
+                   f'opacity=".5"/>')
+    for _ in range(16):
+        x, y, r = rng.uniform(20, width - 20), rng.uniform(400, 740), rng.uniform(5, 11)
+        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y + r)}" rx="{fmt(r * 1.5)}" ry="{fmt(r * 0.5)}" '
+                   f'fill="{dark}" opacity=".6"/>')
+        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r * 1.3)}" ry="{fmt(r)}" fill="{mix(dark, base, 0.3)}"/>')
+        out.append(f'<ellipse cx="{fmt(x - r * 0.3)}" cy="{fmt(y - r * 0.35)}" rx="{fmt(r * 0.7)}" '
+                   f'ry="{fmt(r * 0.4)}" fill="{light}"/>')
+    return out
+
+
+def joints(level, width, dark, light):
+    """The joints between slabs or planks: a dark line with a pale one under it, as a little step."""
+    lines = []
+    for (top, height), slab in zip(SURFACE_ROWS, SLAB_WIDTHS[level]):
+        lines.append(f"M0 {top}H{width}")
+        shift = slab / 2 if len(lines) % 2 else 0
+        lines += [f"M{fmt(x + shift)} {top}v{height}" for x in range(0, width, slab)]
+    d = "".join(lines)
+    return [f'<path d="{d}" fill="none" stroke="{light}" stroke-width="3" transform="translate(1.5 2)"/>',
+            f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="3" opacity=".8"/>']
+
+
 def road_defs(level):
     top, bottom = SKY[level]
-    return [f'<linearGradient id="sky{level}" x1="0" y1="0" x2="0" y2="{ROAD_TOP}" gradientUnits="userSpaceOnUse">'
+    base, dark, light = ROAD_LOOK[level]
+    return [f'<linearGradient id="roadSurface{level}" x1="0" y1="{ROAD_TOP}" x2="0" y2="{STAGE_H}" '
+            f'gradientUnits="userSpaceOnUse"><stop stop-color="{mix(base, light, 0.55)}"/>'
+            f'<stop offset=".45" stop-color="{base}"/><stop offset="1" stop-color="{mix(base, dark, 0.45)}"/>'
+            '</linearGradient>',
+            f'<linearGradient id="sky{level}" x1="0" y1="0" x2="0" y2="{ROAD_TOP}" gradientUnits="userSpaceOnUse">'
             f'<stop stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>',
             f'<linearGradient id="roadShade{level}" x2="0" y2="1"><stop stop-color="#7a6a8a" stop-opacity=".16"/>'
             f'<stop offset="1" stop-color="#7a6a8a" stop-opacity="0"/></linearGradient>',
