@@ -36,7 +36,7 @@ from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
-                     YELLOW, Picture, clips_text, ellipse, fmt, light_colour, mix, path_d, quad, rounded_box,
+                     YELLOW, Picture, clips_text, ellipse, fmt, light_colour, line_d, mix, path_d, quad, rounded_box,
                      shade_colour, tube, write)
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
@@ -426,19 +426,29 @@ def road_wear(level, width):
         return joints(level, width, dark, light)
     rng = random.Random(level * 13)
     out = []
-    for y in (500, 670):
-        d = "".join(f"M{fmt(x)} {fmt(y + rng.uniform(-5, 5))}h{fmt(rng.uniform(160, 240))}"
-                    for x in range(0, width, 290))
-        out.append(f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="9" stroke-linecap="round" '
-                   f'opacity=".5"/>')
-    for _ in range(16):
-        x, y, r = rng.uniform(20, width - 20), rng.uniform(400, 740), rng.uniform(5, 11)
-        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y + r)}" rx="{fmt(r * 1.5)}" ry="{fmt(r * 0.5)}" '
-                   f'fill="{dark}" opacity=".6"/>')
-        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r * 1.3)}" ry="{fmt(r)}" fill="{mix(dark, base, 0.3)}"/>')
-        out.append(f'<ellipse cx="{fmt(x - r * 0.3)}" cy="{fmt(y - r * 0.35)}" rx="{fmt(r * 0.7)}" '
-                   f'ry="{fmt(r * 0.4)}" fill="{light}"/>')
+    # two wheel ruts that wave gently; their period divides the width, so they run on into the next section
+    for y, phase in ((500, 0), (670, 2)):
+        ruts = [(x, y + 6 * math.sin(phase + x * math.tau / 640)) for x in range(0, width + 1, 16)]
+        out.append(f'<path d="{line_d(ruts)}" fill="none" stroke="{dark}" stroke-width="18" opacity=".4"/>')
+        out.append(f'<path d="{line_d([(x, y + 7) for x, y in ruts])}" fill="none" stroke="{light}" '
+                   f'stroke-width="3" opacity=".8"/>')
+    # grass tufts at both edges of the track; small flat stones, too low to look like the rocks in the way
+    for y0, y1 in ((378, 420), (722, 752)):
+        for _ in range(12):
+            out.append(grass_tuft(rng.uniform(10, width - 10), rng.uniform(y0, y1), rng.uniform(0.8, 1.2)))
+    for _ in range(8):
+        x, y, r = rng.uniform(20, width - 20), rng.uniform(430, 710), rng.uniform(3, 6)
+        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r * 1.6)}" ry="{fmt(r * 0.7)}" '
+                   f'fill="{mix(dark, base, 0.3)}"/>')
+        out.append(f'<ellipse cx="{fmt(x - r * 0.3)}" cy="{fmt(y - r * 0.25)}" rx="{fmt(r * 0.8)}" '
+                   f'ry="{fmt(r * 0.3)}" fill="{light}"/>')
     return out
+
+
+def grass_tuft(x, y, s):
+    blades = "".join(f"M{fmt(x + dx * s)} {fmt(y)}q{fmt(lean * s)} {fmt(-h * s * 0.6)} {fmt(lean * 1.6 * s)} {fmt(-h * s)}"
+                     for dx, lean, h in ((-8, -6, 18), (-2, -1, 24), (4, 5, 20), (9, 8, 14)))
+    return f'<path d="{blades}" fill="none" stroke="#9fcf9a" stroke-width="{fmt(4 * s)}" stroke-linecap="round"/>'
 
 
 def joints(level, width, dark, light):
