@@ -538,9 +538,10 @@ def clips():
 
     return {
         "McBgCover": {
-            "note": "A shadow over everything behind a popup, centred on its origin.",
+            "note": "A plum shade over everything behind a popup, centred on its origin: the game's own dark, "
+                    "never black, so the popup stands out and the screen behind stays a warm, friendly place.",
             "stops": "all",
-            "layers": [{"rect": [-2000, -1500, 4000, 3000], "color": "#000000", "alpha": 0.55}]},
+            "layers": [{"rect": [-2000, -1500, 4000, 3000], "color": PLUM, "alpha": 0.5}]},
         "BtnMainPrivacy": one("button-privacy.svg", "Opens the privacy policy: round, 96 across, centred on its origin."),
         "BtnMainConsent": one("button-consent.svg", "Reopens the consent choices: round, 96 across, centred on its origin."),
         "BmpBgDark": one("panel-dark.svg", "A deep plum panel, 600 x 400, its top left corner at the origin."),
