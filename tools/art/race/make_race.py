@@ -927,17 +927,26 @@ def road_clip(level, shapes):
             "layers": layers}
 
 
+# The count stands ahead of the rider, where the ride goes, so that the child sees the bicycle while it counts.
+COUNTDOWN_AT = (250, 250)
+COUNTDOWN_SCALE = 0.8
+
+
 def countdown_clip():
     layers = []
     spans = [("count-3.svg", 1, 22), ("count-2.svg", 23, 44), ("count-1.svg", 45, 66), ("count-go.svg", 67, 90)]
+    x, y = COUNTDOWN_AT
     for picture, first, last in spans:
         end = min(last, 90)
         keys = [{"frame": first, "scale": 0.2, "alpha": 1, "rotation": -12, "ease": "backOut"},
                 {"frame": first + 8, "scale": 1.0, "rotation": 0, "ease": "inOut"},
                 {"frame": end - 4, "scale": 1.05, "alpha": 1, "ease": "in"},
                 {"frame": end, "scale": 1.35 if last < 90 else 1.1, "alpha": 0 if last < 90 else 0.0}]
-        layers.append({"picture": picture, "x": 640, "y": 300, "from": first, "to": last, "keys": keys})
-    return {"note": "3, 2, 1, GO! over the road; placed at (0, 0), drawn round (640, 300). Ends on frame 90.",
+        for key in keys:
+            key["scale"] = round(key["scale"] * COUNTDOWN_SCALE, 3)
+        layers.append({"picture": picture, "x": x, "y": y, "from": first, "to": last, "keys": keys})
+    return {"note": f"3, 2, 1, GO! over the road, ahead of the rider; placed at (0, 0), drawn round {COUNTDOWN_AT}. "
+                    "Ends on frame 90.",
             "frames": 90, "stops": [90], "layers": layers}
 
 
