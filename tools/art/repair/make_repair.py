@@ -125,6 +125,14 @@ def hanging_tools():
     return [(wrench, "#e3ebf7"), (hammer, "#ffc98a"), (screwdriver, "#ffb3cf"), (coil, "#d7a9b1")]
 
 
+def tyre_lever(handle, tip):
+    """A flat tyre lever from its round handle end to the hooked tip that lifts the tyre off the rim."""
+    (x0, y0), (x1, y1) = handle, tip
+    hook = Point(x1, y1 - 10).buffer(16).difference(Point(x1 + 6, y1 - 18).buffer(9))
+    return unary_union([tube([handle, tip], 22), Point(x0, y0).buffer(15), hook]).difference(
+        Point(x0 + 2, y0).buffer(6))
+
+
 def leaning_wheel(p):
     """The bicycle's wheel, its tyre off, leaning at the back of the bench, so that the band reads as its tube."""
     cx, cy, r = 170, 250, 120
@@ -170,18 +178,21 @@ def workbench_svg():
 
     leaning_wheel(p)
 
-    # props at the edges: a tyre lever and the repair kit's tin, soft and without outline
-    lever = tube([(70, 690), (250, 650)], 26)
-    p.fill(affinity.translate(lever, 6, 10), "#d9a46e", outline=False)
-    p.fill(lever, "#8fd9d3", outline=False)
-    p.fill(Point(250, 650).buffer(18).difference(Point(262, 642).buffer(10)), "#8fd9d3", outline=False)
-    tin = rounded_box(990, 178, 1200, 262, 18)
-    p.fill(affinity.translate(tin, 8, 12), "#d9a46e", outline=False)
-    p.fill(tin, "#ffd98a", outline=False)
-    p.fill(rounded_box(1000, 186, 1190, 212, 10), "#ffe9b8", outline=False)
-    for cx in (1040, 1095, 1150):
-        p.fill(Point(cx, 238).buffer(16), "#ffc37a", outline=False)
-        p.fill(Point(cx, 238).buffer(16).difference(Point(cx, 238).buffer(11)), "#fff6e0", outline=False)
+    # props at the edges: two tyre levers and the open tin of the repair kit, soft and without outline
+    for (x0, y0), (x1, y1), colour in (((70, 700), (250, 656), "#8fd9d3"), ((96, 736), (262, 716), "#ffb3cf")):
+        lever = tyre_lever((x0, y0), (x1, y1))
+        p.fill(affinity.translate(lever, 6, 9), "#d9a46e", outline=False)
+        p.fill(lever, colour, outline=False)
+    p.fill(affinity.translate(rounded_box(990, 164, 1200, 262, 18), 8, 12), "#d9a46e", outline=False)
+    p.fill(rounded_box(996, 160, 1194, 200, 14), "#ff9fc0", outline=False)   # the lid, propped open behind
+    p.fill(rounded_box(1010, 168, 1180, 178, 5), "#ffc6da", outline=False)
+    p.fill(rounded_box(990, 196, 1200, 262, 18), "#ffd98a", outline=False)
+    p.fill(rounded_box(1002, 204, 1188, 220, 8), "#ffe9b8", outline=False)
+    for cx, colour in ((1035, "#ff9a5c"), (1085, "#9d6bff"), (1135, "#5cc8c0")):
+        p.fill(Point(cx, 236).buffer(20), "#fff6e0", outline=False)
+        p.fill(Point(cx, 236).buffer(14), mix(colour, "#fff6e0", 0.35), outline=False)
+    glue = unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)])
+    p.fill(glue, "#dfe6f5", outline=False)
 
     # the inner tube: a fat round band across the bench with its valve, softly shaded, in a darker rubber rim
     xs = [x for x in range(-20, STAGE_W + 21, 20)]
