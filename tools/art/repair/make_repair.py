@@ -60,6 +60,8 @@ WOOD_DARK = "#e3b47c"
 # how far the ends of the band drop below its middle: enough that it reads as a piece of a ring, not a bar
 TUBE_SAG = 60
 SLICE = 8
+# the repair kit is drawn at the right and moved here, between the leaning wheel and the middle
+KIT_SHIFT = -640
 
 
 def tube_centre(x):
@@ -183,16 +185,19 @@ def workbench_svg():
         lever = tyre_lever((x0, y0), (x1, y1))
         p.fill(affinity.translate(lever, 6, 9), "#d9a46e", outline=False)
         p.fill(lever, colour, outline=False)
-    p.fill(affinity.translate(rounded_box(990, 164, 1200, 262, 18), 8, 12), "#d9a46e", outline=False)
-    p.fill(rounded_box(996, 160, 1194, 200, 14), "#ff9fc0", outline=False)   # the lid, propped open behind
-    p.fill(rounded_box(1010, 168, 1180, 178, 5), "#ffc6da", outline=False)
-    p.fill(rounded_box(990, 196, 1200, 262, 18), "#ffd98a", outline=False)
-    p.fill(rounded_box(1002, 204, 1188, 220, 8), "#ffe9b8", outline=False)
+    # the kit lies at the back, left of the middle, clear of the corner where the tools wait
+    kit = []
+    kit.append((affinity.translate(rounded_box(990, 164, 1200, 262, 18), 8, 12), "#d9a46e"))
+    kit.append((rounded_box(996, 160, 1194, 200, 14), "#ff9fc0"))   # the lid, propped open behind
+    kit.append((rounded_box(1010, 168, 1180, 178, 5), "#ffc6da"))
+    kit.append((rounded_box(990, 196, 1200, 262, 18), "#ffd98a"))
+    kit.append((rounded_box(1002, 204, 1188, 220, 8), "#ffe9b8"))
     for cx, colour in ((1035, "#ff9a5c"), (1085, "#9d6bff"), (1135, "#5cc8c0")):
-        p.fill(Point(cx, 236).buffer(20), "#fff6e0", outline=False)
-        p.fill(Point(cx, 236).buffer(14), mix(colour, "#fff6e0", 0.35), outline=False)
-    glue = unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)])
-    p.fill(glue, "#dfe6f5", outline=False)
+        kit.append((Point(cx, 236).buffer(20), "#fff6e0"))
+        kit.append((Point(cx, 236).buffer(14), mix(colour, "#fff6e0", 0.35)))
+    kit.append((unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)]), "#dfe6f5"))
+    for shape, colour in kit:
+        p.fill(affinity.translate(shape, KIT_SHIFT, 0), colour, outline=False)
 
     # the inner tube: a fat round band across the bench with its valve, softly shaded, in a darker rubber rim
     xs = [x for x in range(-20, STAGE_W + 21, 20)]
