@@ -46,9 +46,12 @@ SKIN_SHADE = "#f4b996"
 SKIN_LINE = "#e39a7a"
 CUFF = TEAL
 
-# the rubber of the tube, from the top rim of the band to the bottom one
-RUBBER_STOPS = [(0, "#8c5260"), (0.07, "#b86b73"), (0.22, "#e3a7a7"), (0.34, "#c7787e"), (0.62, "#b2666d"),
-                (0.86, "#8f5060"), (1, "#6e3e50")]
+# the rubber of the tube, from the top rim of the band to the bottom one. It is lifted towards the bench's cream,
+# as every backdrop is paler than what the child handles, so the tools and the patch stand out on it.
+RUBBER_LIFT = 0.2
+RUBBER_STOPS = [(t, mix(colour, "#fbe6df", RUBBER_LIFT)) for t, colour in
+                [(0, "#8c5260"), (0.07, "#b86b73"), (0.22, "#e3a7a7"), (0.34, "#c7787e"), (0.62, "#b2666d"),
+                 (0.86, "#8f5060"), (1, "#6e3e50")]]
 TUBE_HALF = 128
 GLUE = "#fffaf0"
 GLUE_SHADE = "#eadfc6"
