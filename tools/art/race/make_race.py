@@ -576,15 +576,9 @@ def forest_section(variant):
 SECTIONS = {1: park_section, 2: beach_section, 3: forest_section}
 
 
-# Each section reaches this far into the next one, which covers it there. On a screen whose scale is not a whole
-# number the two pictures' edges round to different pixels, and without the overlap a line of nothing shows.
-SECTION_OVERLAP = 2
-
-
 def section_svg(level, variant):
     body = SECTIONS[level](variant) + road_band(level)
-    stretch = f'<g transform="scale({fmt((1280 + SECTION_OVERLAP) / 1280)} 1)">'
-    return backdrop_svg((0, 0, 1280 + SECTION_OVERLAP, STAGE_H), road_defs(level), [stretch] + body + ["</g>"])
+    return backdrop_svg((0, 0, 1280, STAGE_H), road_defs(level), body)
 
 
 def arrow_picture():
