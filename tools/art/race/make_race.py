@@ -446,7 +446,8 @@ def road_wear(level, width):
 
 
 def grass_tuft(x, y, s):
-    blades = "".join(f"M{fmt(x + dx * s)} {fmt(y)}q{fmt(lean * s)} {fmt(-h * s * 0.6)} {fmt(lean * 1.6 * s)} {fmt(-h * s)}"
+    blades = "".join(f"M{fmt(x + dx * s)} {fmt(y)}"
+                     f"q{fmt(lean * s)} {fmt(-h * s * 0.6)} {fmt(lean * 1.6 * s)} {fmt(-h * s)}"
                      for dx, lean, h in ((-8, -6, 18), (-2, -1, 24), (4, 5, 20), (9, 8, 14)))
     return f'<path d="{blades}" fill="none" stroke="#9fcf9a" stroke-width="{fmt(4 * s)}" stroke-linecap="round"/>'
 
