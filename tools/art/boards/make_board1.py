@@ -111,11 +111,12 @@ def turned(shape, angle):
 
 def garage_svg():
     """A pale garage corner: a pegboard with tool shapes, a window, a shelf of tins, a bench with a vice and a
-    stack of old tyres, on a grey floor. The middle, where the bicycle stands, and the panel's column stay calm."""
+    stack of old tyres, on a floor of warm tiles. The mint wall keeps it apart from the cream workshop of the
+    other boards. The middle, where the bicycle stands, and the panel's column stay calm."""
     floor_y = 585
     defs = ('<defs>'
-            '<linearGradient id="wall" x2="0" y2="1"><stop stop-color="#eef3f8"/><stop offset="1" stop-color="#f8f3ea"/></linearGradient>'
-            f'<linearGradient id="floor" x1="0" y1="{floor_y}" x2="0" y2="768" gradientUnits="userSpaceOnUse"><stop stop-color="#dcdce4"/><stop offset="1" stop-color="#eeedf1"/></linearGradient>'
+            '<linearGradient id="wall" x2="0" y2="1"><stop stop-color="#d9f0eb"/><stop offset="1" stop-color="#f6efe2"/></linearGradient>'
+            f'<linearGradient id="floor" x1="0" y1="{floor_y}" x2="0" y2="768" gradientUnits="userSpaceOnUse"><stop stop-color="#e8d6c2"/><stop offset="1" stop-color="#f5ebdf"/></linearGradient>'
             f'<linearGradient id="floorShade" x1="0" y1="{floor_y}" x2="0" y2="{floor_y + 40}" gradientUnits="userSpaceOnUse"><stop stop-color="#7a6a8a" stop-opacity=".18"/><stop offset="1" stop-color="#7a6a8a" stop-opacity="0"/></linearGradient>'
             '<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#bfe6fb"/><stop offset="1" stop-color="#eefaff"/></linearGradient>'
             '<radialGradient id="soft"><stop stop-color="#6d6080" stop-opacity=".22"/><stop offset="1" stop-color="#6d6080" stop-opacity="0"/></radialGradient>'
@@ -125,7 +126,7 @@ def garage_svg():
     add = out.append
     add(f'<rect width="{STAGE_W}" height="{floor_y}" fill="url(#wall)"/>')
     # planks of the wall
-    add('<g stroke="#e3e6ee" stroke-width="3">' + "".join(
+    add('<g stroke="#c9e5df" stroke-width="3">' + "".join(
         f'<path d="M0 {y}H{STAGE_W}"/>' for y in range(70, floor_y, 86)) + "</g>")
     # the pegboard, with pale outlines of hanging tools
     px0, py0, px1, py1 = 40, 70, 360, 330
@@ -172,16 +173,16 @@ def garage_svg():
     # the floor
     add(f'<rect y="{floor_y}" width="{STAGE_W}" height="{STAGE_H - floor_y}" fill="url(#floor)"/>')
     add(f'<rect y="{floor_y}" width="{STAGE_W}" height="40" fill="url(#floorShade)"/>')
-    add(f'<rect y="{floor_y - 10}" width="{STAGE_W}" height="12" fill="#e4e2ea"/>')
-    add('<g stroke="#d3d2dc" stroke-width="3">' + "".join(
+    add(f'<rect y="{floor_y - 10}" width="{STAGE_W}" height="12" fill="#e2cfb9"/>')
+    add('<g stroke="#dcc6ad" stroke-width="3">' + "".join(
         f'<path d="M{640 + (x - 640) * 0.35:.0f} {floor_y}L{x} 768"/>' for x in range(-480, 1800, 240)) +
         f'<path d="M0 660H{STAGE_W}"/></g>')
     # an oil stain and a stack of old tyres in the left corner
-    add('<ellipse cx="1150" cy="700" rx="70" ry="14" fill="#cfcbd9" opacity=".6"/>')
+    add('<ellipse cx="1150" cy="700" rx="70" ry="14" fill="#d8c2aa" opacity=".6"/>')
     add('<ellipse cx="120" cy="640" rx="110" ry="20" fill="url(#soft)"/>')
     for i, y in enumerate((612, 566, 520)):
-        add(f'<ellipse cx="{120 + (i % 2) * 6}" cy="{y}" rx="92" ry="28" fill="#b1a8c6"/>'
-            f'<ellipse cx="{120 + (i % 2) * 6}" cy="{y - 4}" rx="56" ry="13" fill="#d6d0e3"/>')
+        add(f'<ellipse cx="{120 + (i % 2) * 6}" cy="{y}" rx="92" ry="28" fill="#9d91bd"/>'
+            f'<ellipse cx="{120 + (i % 2) * 6}" cy="{y - 4}" rx="56" ry="13" fill="#cdc5e0"/>')
     # a bench with a vice on the right, behind the rear wheel
     add('<ellipse cx="1150" cy="598" rx="140" ry="14" fill="url(#soft)"/>')
     add('<rect x="1040" y="440" width="240" height="22" rx="6" fill="#edd2ae"/>')

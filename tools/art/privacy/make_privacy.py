@@ -148,13 +148,14 @@ def panel_svg(w, h, r, top, bottom, rim, inner, sparkle):
 
 
 def honey_button_svg():
-    """A honey pill with a darker rim, a lip that makes it stand up and a glossy band along its top."""
+    """A honey pill with the plum rim of every control, a lip that makes it stand up and a glossy band along its
+    top."""
     w, h = 300, 90
     defs = (f'<linearGradient id="face" x2="0" y2="1"><stop stop-color="#ffdc6a"/>'
             f'<stop offset="1" stop-color="{HONEY}"/></linearGradient>')
-    body = [rrect(0, 0, w, h, 45, HONEY_RIM, ' stroke="none"'),
-            rrect(4, 4, w - 8, h - 8, 41, HONEY_DEEP, ' stroke="none"'),
-            rrect(4, 4, w - 8, h - 16, 37, "url(#face)", ' stroke="none"'),
+    body = [rrect(0, 0, w, h, 45, PLUM, ' stroke="none"'),
+            rrect(5, 5, w - 10, h - 10, 40, HONEY_DEEP, ' stroke="none"'),
+            rrect(5, 5, w - 10, h - 18, 36, "url(#face)", ' stroke="none"'),
             rrect(24, 11, w - 48, 20, 10, "#ffffff", ' stroke="none" opacity=".42"'),
             '<path d="M30 40Q30 20 48 18" fill="none" stroke="#ffffff" stroke-width="6" opacity=".8"/>']
     return svg((0, 0, w, h), body, defs, stroked=False)
@@ -538,9 +539,10 @@ def clips():
 
     return {
         "McBgCover": {
-            "note": "A shadow over everything behind a popup, centred on its origin.",
+            "note": "A plum shade over everything behind a popup, centred on its origin: the game's own dark, "
+                    "never black, so the popup stands out and the screen behind stays a warm, friendly place.",
             "stops": "all",
-            "layers": [{"rect": [-2000, -1500, 4000, 3000], "color": "#000000", "alpha": 0.55}]},
+            "layers": [{"rect": [-2000, -1500, 4000, 3000], "color": PLUM, "alpha": 0.5}]},
         "BtnMainPrivacy": one("button-privacy.svg", "Opens the privacy policy: round, 96 across, centred on its origin."),
         "BtnMainConsent": one("button-consent.svg", "Reopens the consent choices: round, 96 across, centred on its origin."),
         "BmpBgDark": one("panel-dark.svg", "A deep plum panel, 600 x 400, its top left corner at the origin."),
@@ -626,11 +628,11 @@ def main():
         "button-privacy.svg": privacy_button_svg(),
         "button-consent.svg": consent_button_svg(),
         "panel-dark.svg": panel_svg(600, 400, 36, "#4a3470", NIGHT_DEEP, "#1d1233", "#5d4785", "#6a5590"),
-        "panel-honey.svg": panel_svg(600, 400, 36, "#ffd866", HONEY, HONEY_RIM, HONEY_LIGHT, "#ffe08a"),
+        "panel-honey.svg": panel_svg(600, 400, 36, "#ffd866", HONEY, PLUM, HONEY_LIGHT, "#ffe08a"),
         "button-honey.svg": honey_button_svg(),
         "flag-up.svg": flag_svg(True),
         "flag-down.svg": flag_svg(False),
-        "vector-honey.svg": vector_svg("#ffd866", HONEY, HONEY_DEEP, HONEY_LIGHT),
+        "vector-honey.svg": vector_svg("#ffd866", HONEY, PLUM, HONEY_LIGHT),
         "vector-blue.svg": vector_svg("#a6dcf7", SKY, SKY_DEEP, SKY_LIGHT),
         "key-age9.svg": key_svg(120, 100, KEY),
         "key-age9-back.svg": key_svg(120, 100, KEY_BACK),

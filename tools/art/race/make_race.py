@@ -36,7 +36,7 @@ from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
-                     YELLOW, Picture, clips_text, ellipse, fmt, light_colour, mix, path_d, quad, rounded_box,
+                     YELLOW, Picture, clips_text, ellipse, fmt, light_colour, line_d, mix, path_d, quad, rounded_box,
                      shade_colour, tube, write)
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
@@ -377,10 +377,12 @@ def edge_flowers(x0, x1, y, seed, colours):
 def road_band(level, width=1280):
     """The road from y 352 to 768: its far kerb, its surface, a dashed middle line and the near verge."""
     base, dark, light = ROAD_LOOK[level]
-    out = [f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="{STAGE_H - ROAD_TOP + 8}" fill="{base}"/>',
-           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="14" fill="{dark}"/>',
-           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="5" fill="{light}"/>',
-           f'<rect x="0" y="{ROAD_TOP + 6}" width="{width}" height="26" fill="url(#roadShade{level})"/>']
+    out = [f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="{STAGE_H - ROAD_TOP + 8}" '
+           f'fill="url(#roadSurface{level})"/>',
+           f'<rect x="0" y="{ROAD_TOP - 8}" width="{width}" height="14" fill="{dark}"/>']
+    out += kerb_stones(level, width)
+    out.append(f'<rect x="0" y="{ROAD_TOP + 6}" width="{width}" height="26" fill="url(#roadShade{level})"/>')
+    out += road_wear(level, width)
     out.append(f'<g fill="{light}" opacity=".9">' + "".join(
         f'<rect x="{x}" y="553" width="70" height="10" rx="5"/>' for x in range(30, width, 160)) + "</g>")
     rng = random.Random(level * 7)
@@ -392,9 +394,84 @@ def road_band(level, width=1280):
     return out
 
 
+# The far kerb's stones take one soft colour a road, between pale ones, so the three roads differ at a glance.
+KERB = {1: PINK, 2: TEAL, 3: ORANGE}
+KERB_STONE = 64
+
+
+def kerb_stones(level, width):
+    """A row of rounded kerb stones along the far edge of the road, soft and without an outline."""
+    base, dark, light = ROAD_LOOK[level]
+    out = []
+    for k, x in enumerate(range(0, width, KERB_STONE)):
+        colour = soft(KERB[level], 0.5) if k % 2 else light
+        out.append(f'<rect x="{x + 2}" y="{ROAD_TOP - 10}" width="{KERB_STONE - 4}" height="18" rx="7" '
+                   f'fill="{colour}"/>')
+        out.append(f'<rect x="{x + 8}" y="{ROAD_TOP - 7}" width="{KERB_STONE - 30}" height="4" rx="2" '
+                   f'fill="#ffffff" opacity=".7"/>')
+    return out
+
+
+# The surface of each road, as rows from the far kerb to the near edge that grow taller towards the player:
+# paving slabs in the park, planks of a boardwalk by the sea and a rutted track with stones in the forest.
+# Widths divide the stage's width, so that one section joins the next without a seam.
+SURFACE_ROWS = [(ROAD_TOP + 10, 40), (ROAD_TOP + 50, 54), (ROAD_TOP + 104, 68), (ROAD_TOP + 172, 84),
+                (ROAD_TOP + 256, 144)]
+SLAB_WIDTHS = {1: [128, 160, 160, 256, 320], 2: [320, 320, 640, 640, 640]}
+
+
+def road_wear(level, width):
+    base, dark, light = ROAD_LOOK[level]
+    if level in SLAB_WIDTHS:
+        return joints(level, width, dark, light)
+    rng = random.Random(level * 13)
+    out = []
+    # two wheel ruts that wave gently; their period divides the width, so they run on into the next section
+    for y, phase in ((500, 0), (670, 2)):
+        ruts = [(x, y + 6 * math.sin(phase + x * math.tau / 640)) for x in range(0, width + 1, 16)]
+        out.append(f'<path d="{line_d(ruts)}" fill="none" stroke="{dark}" stroke-width="18" opacity=".4"/>')
+        out.append(f'<path d="{line_d([(x, y + 7) for x, y in ruts])}" fill="none" stroke="{light}" '
+                   f'stroke-width="3" opacity=".8"/>')
+    # grass tufts at both edges of the track; small flat stones, too low to look like the rocks in the way
+    for y0, y1 in ((378, 420), (722, 752)):
+        for _ in range(12):
+            out.append(grass_tuft(rng.uniform(10, width - 10), rng.uniform(y0, y1), rng.uniform(0.8, 1.2)))
+    for _ in range(8):
+        x, y, r = rng.uniform(20, width - 20), rng.uniform(430, 710), rng.uniform(3, 6)
+        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r * 1.6)}" ry="{fmt(r * 0.7)}" '
+                   f'fill="{mix(dark, base, 0.3)}"/>')
+        out.append(f'<ellipse cx="{fmt(x - r * 0.3)}" cy="{fmt(y - r * 0.25)}" rx="{fmt(r * 0.8)}" '
+                   f'ry="{fmt(r * 0.3)}" fill="{light}"/>')
+    return out
+
+
+def grass_tuft(x, y, s):
+    blades = "".join(f"M{fmt(x + dx * s)} {fmt(y)}"
+                     f"q{fmt(lean * s)} {fmt(-h * s * 0.6)} {fmt(lean * 1.6 * s)} {fmt(-h * s)}"
+                     for dx, lean, h in ((-8, -6, 18), (-2, -1, 24), (4, 5, 20), (9, 8, 14)))
+    return f'<path d="{blades}" fill="none" stroke="#9fcf9a" stroke-width="{fmt(4 * s)}" stroke-linecap="round"/>'
+
+
+def joints(level, width, dark, light):
+    """The joints between slabs or planks: a dark line with a pale one under it, as a little step."""
+    lines = []
+    for (top, height), slab in zip(SURFACE_ROWS, SLAB_WIDTHS[level]):
+        lines.append(f"M0 {top}H{width}")
+        shift = slab / 2 if len(lines) % 2 else 0
+        lines += [f"M{fmt(x + shift)} {top}v{height}" for x in range(0, width, slab)]
+    d = "".join(lines)
+    return [f'<path d="{d}" fill="none" stroke="{light}" stroke-width="3" transform="translate(1.5 2)"/>',
+            f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="3" opacity=".8"/>']
+
+
 def road_defs(level):
     top, bottom = SKY[level]
-    return [f'<linearGradient id="sky{level}" x1="0" y1="0" x2="0" y2="{ROAD_TOP}" gradientUnits="userSpaceOnUse">'
+    base, dark, light = ROAD_LOOK[level]
+    return [f'<linearGradient id="roadSurface{level}" x1="0" y1="{ROAD_TOP}" x2="0" y2="{STAGE_H}" '
+            f'gradientUnits="userSpaceOnUse"><stop stop-color="{mix(base, light, 0.55)}"/>'
+            f'<stop offset=".45" stop-color="{base}"/><stop offset="1" stop-color="{mix(base, dark, 0.45)}"/>'
+            '</linearGradient>',
+            f'<linearGradient id="sky{level}" x1="0" y1="0" x2="0" y2="{ROAD_TOP}" gradientUnits="userSpaceOnUse">'
             f'<stop stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>',
             f'<linearGradient id="roadShade{level}" x2="0" y2="1"><stop stop-color="#7a6a8a" stop-opacity=".16"/>'
             f'<stop offset="1" stop-color="#7a6a8a" stop-opacity="0"/></linearGradient>',
@@ -851,17 +928,26 @@ def road_clip(level, shapes):
             "layers": layers}
 
 
+# The count stands ahead of the rider, where the ride goes, so that the child sees the bicycle while it counts.
+COUNTDOWN_AT = (250, 250)
+COUNTDOWN_SCALE = 0.8
+
+
 def countdown_clip():
     layers = []
     spans = [("count-3.svg", 1, 22), ("count-2.svg", 23, 44), ("count-1.svg", 45, 66), ("count-go.svg", 67, 90)]
+    x, y = COUNTDOWN_AT
     for picture, first, last in spans:
         end = min(last, 90)
         keys = [{"frame": first, "scale": 0.2, "alpha": 1, "rotation": -12, "ease": "backOut"},
                 {"frame": first + 8, "scale": 1.0, "rotation": 0, "ease": "inOut"},
                 {"frame": end - 4, "scale": 1.05, "alpha": 1, "ease": "in"},
                 {"frame": end, "scale": 1.35 if last < 90 else 1.1, "alpha": 0 if last < 90 else 0.0}]
-        layers.append({"picture": picture, "x": 640, "y": 300, "from": first, "to": last, "keys": keys})
-    return {"note": "3, 2, 1, GO! over the road; placed at (0, 0), drawn round (640, 300). Ends on frame 90.",
+        for key in keys:
+            key["scale"] = round(key["scale"] * COUNTDOWN_SCALE, 3)
+        layers.append({"picture": picture, "x": x, "y": y, "from": first, "to": last, "keys": keys})
+    return {"note": f"3, 2, 1, GO! over the road, ahead of the rider; placed at (0, 0), drawn round {COUNTDOWN_AT}. "
+                    "Ends on frame 90.",
             "frames": 90, "stops": [90], "layers": layers}
 
 

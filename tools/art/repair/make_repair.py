@@ -46,9 +46,12 @@ SKIN_SHADE = "#f4b996"
 SKIN_LINE = "#e39a7a"
 CUFF = TEAL
 
-# the rubber of the tube, from the top rim of the band to the bottom one
-RUBBER_STOPS = [(0, "#8c5260"), (0.07, "#b86b73"), (0.22, "#e3a7a7"), (0.34, "#c7787e"), (0.62, "#b2666d"),
-                (0.86, "#8f5060"), (1, "#6e3e50")]
+# the rubber of the tube, from the top rim of the band to the bottom one. It is lifted towards the bench's cream,
+# as every backdrop is paler than what the child handles, so the tools and the patch stand out on it.
+RUBBER_LIFT = 0.2
+RUBBER_STOPS = [(t, mix(colour, "#fbe6df", RUBBER_LIFT)) for t, colour in
+                [(0, "#8c5260"), (0.07, "#b86b73"), (0.22, "#e3a7a7"), (0.34, "#c7787e"), (0.62, "#b2666d"),
+                 (0.86, "#8f5060"), (1, "#6e3e50")]]
 TUBE_HALF = 128
 GLUE = "#fffaf0"
 GLUE_SHADE = "#eadfc6"
@@ -57,9 +60,16 @@ WOOD = "#f2cf9f"
 WOOD_DARK = "#e3b47c"
 
 
+# how far the ends of the band drop below its middle: enough that it reads as a piece of a ring, not a bar
+TUBE_SAG = 60
+SLICE = 8
+# the repair kit is drawn at the right and moved here, between the leaning wheel and the middle
+KIT_SHIFT = -640
+
+
 def tube_centre(x):
-    """The middle line of the tube's band: it sags a little towards the ends, as a piece of a big ring."""
-    return SPOT[1] + 18 * ((x - SPOT[0]) / 640) ** 2
+    """The middle line of the tube's band: it bends down towards the ends, as a piece of a big ring."""
+    return SPOT[1] + TUBE_SAG * ((x - SPOT[0]) / 640) ** 2
 
 
 def rubber_at(t):
@@ -110,19 +120,48 @@ def soft_ellipse(p, gid, cx, cy, rx, ry, colour, opacity):
 
 # ---- the backdrop --------------------------------------------------------------------------------------------
 
+def hanging_tools():
+    """A wrench, a hammer, a screwdriver and a coil of spare tube on the pegboard, each a soft shape and colour."""
+    wrench = unary_union([tube([(430, 40), (512, 112)], 20), Point(425, 36).buffer(24)]).difference(
+        box(410, 8, 440, 38))
+    hammer = unary_union([tube([(890, 40), (890, 128)], 16), rounded_box(852, 20, 934, 52, 10)])
+    screwdriver = unary_union([rounded_box(648, 22, 676, 82, 12), tube([(662, 80), (662, 128)], 8)])
+    coil = Point(1130, 78).buffer(44).difference(Point(1130, 78).buffer(26))
+    return [(wrench, "#e3ebf7"), (hammer, "#ffc98a"), (screwdriver, "#ffb3cf"), (coil, "#d7a9b1")]
+
+
+def tyre_lever(handle, tip):
+    """A flat tyre lever from its round handle end to the hooked tip that lifts the tyre off the rim."""
+    (x0, y0), (x1, y1) = handle, tip
+    hook = Point(x1, y1 - 10).buffer(16).difference(Point(x1 + 6, y1 - 18).buffer(9))
+    return unary_union([tube([handle, tip], 22), Point(x0, y0).buffer(15), hook]).difference(
+        Point(x0 + 2, y0).buffer(6))
+
+
+def leaning_wheel(p):
+    """The bicycle's wheel, its tyre off, leaning at the back of the bench, so that the band reads as its tube."""
+    cx, cy, r = 170, 250, 120
+    p.fill(ellipse(cx + 10, cy + r - 4, r * 0.9, 16), "#e0b27c", outline=False)
+    p.fill(Point(cx, cy).buffer(r).difference(Point(cx, cy).buffer(r - 22)), "#cfd6e6", outline=False)
+    p.fill(Point(cx, cy).buffer(r - 6).difference(Point(cx, cy).buffer(r - 14)), "#eef2fa", outline=False)
+    spokes = "".join(f"M{fmt(cx)} {fmt(cy)}L{fmt(cx + (r - 20) * math.cos(a))} {fmt(cy + (r - 20) * math.sin(a))}"
+                     for a in (math.radians(15 + 30 * k) for k in range(12)))
+    p.add(f'<path d="{spokes}" fill="none" stroke="#c2cadc" stroke-width="3"/>')
+    p.fill(Point(cx, cy).buffer(18), "#cfd6e6", outline=False)
+    p.fill(Point(cx, cy).buffer(8), "#ffe08a", outline=False)
+
+
 def workbench_svg():
     p = Picture()
     stage = box(0, 0, STAGE_W, STAGE_H)
-    # the pegboard wall behind the bench, with a pale wrench and hammer hanging on it
-    p.fill(box(0, 0, STAGE_W, 150), "#cfe9e4", outline=False)
-    holes = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for y in (28, 68, 108) for x in range(300, 1260, 44)
-                    if not (x < 270 and y < 115))
-    p.add(f'<g fill="#a9d3cc" stroke="none">{holes}</g>')
-    wrench = unary_union([tube([(430, 40), (520, 112)], 20), Point(425, 36).buffer(24)]).difference(
-        box(410, 8, 440, 38))
-    hammer = unary_union([tube([(890, 34), (890, 126)], 16), rounded_box(856, 22, 930, 50, 8)])
-    for shape in (wrench, hammer):
-        p.fill(shape, "#b6dcd5", outline=False)
+    # the pegboard wall behind the bench, with the workshop's tools hanging on it in soft colours
+    p.fill(box(0, 0, STAGE_W, 150), "#c4e6e0", outline=False)
+    holes = "".join(f'<circle cx="{x}" cy="{y}" r="4"/>' for y in (28, 68, 108) for x in range(300, 1260, 44))
+    p.add(f'<g fill="#9fcfc7" stroke="none">{holes}</g>')
+    for shape, colour in hanging_tools():
+        p.fill(affinity.translate(shape, 5, 6), "#a6d2ca", outline=False)
+        p.fill(shape, colour, outline=False)
+        p.fill(shade_within(shape, (-4, -5)), mix(colour, "#8fb8b2", 0.35), outline=False)
     p.fill(box(0, 144, STAGE_W, 156), "#b98c5e", outline=False)  # the bench's back edge
     # the bench top: broad planks, paler towards the back, with a few soft grain lines
     p.defs.append('<linearGradient id="bench" x1="0" y1="150" x2="0" y2="768" gradientUnits="userSpaceOnUse">'
@@ -142,18 +181,26 @@ def workbench_svg():
     p.add(f'<g fill="#e6bb86" stroke="none"><ellipse cx="180" cy="700" rx="16" ry="8"/>'
           f'<ellipse cx="900" cy="225" rx="14" ry="7"/></g>')
 
-    # props at the edges: a tyre lever and the repair kit's tin, soft and without outline
-    lever = tube([(70, 690), (250, 650)], 26)
-    p.fill(affinity.translate(lever, 6, 10), "#d9a46e", outline=False)
-    p.fill(lever, "#8fd9d3", outline=False)
-    p.fill(Point(250, 650).buffer(18).difference(Point(262, 642).buffer(10)), "#8fd9d3", outline=False)
-    tin = rounded_box(990, 178, 1200, 262, 18)
-    p.fill(affinity.translate(tin, 8, 12), "#d9a46e", outline=False)
-    p.fill(tin, "#ffd98a", outline=False)
-    p.fill(rounded_box(1000, 186, 1190, 212, 10), "#ffe9b8", outline=False)
-    for cx in (1040, 1095, 1150):
-        p.fill(Point(cx, 238).buffer(16), "#ffc37a", outline=False)
-        p.fill(Point(cx, 238).buffer(16).difference(Point(cx, 238).buffer(11)), "#fff6e0", outline=False)
+    leaning_wheel(p)
+
+    # props at the edges: two tyre levers and the open tin of the repair kit, soft and without outline
+    for (x0, y0), (x1, y1), colour in (((70, 700), (250, 656), "#8fd9d3"), ((96, 736), (262, 716), "#ffb3cf")):
+        lever = tyre_lever((x0, y0), (x1, y1))
+        p.fill(affinity.translate(lever, 6, 9), "#d9a46e", outline=False)
+        p.fill(lever, colour, outline=False)
+    # the kit lies at the back, left of the middle, clear of the corner where the tools wait
+    kit = []
+    kit.append((affinity.translate(rounded_box(990, 164, 1200, 262, 18), 8, 12), "#d9a46e"))
+    kit.append((rounded_box(996, 160, 1194, 200, 14), "#ff9fc0"))   # the lid, propped open behind
+    kit.append((rounded_box(1010, 168, 1180, 178, 5), "#ffc6da"))
+    kit.append((rounded_box(990, 196, 1200, 262, 18), "#ffd98a"))
+    kit.append((rounded_box(1002, 204, 1188, 220, 8), "#ffe9b8"))
+    for cx, colour in ((1035, "#ff9a5c"), (1085, "#9d6bff"), (1135, "#5cc8c0")):
+        kit.append((Point(cx, 236).buffer(20), "#fff6e0"))
+        kit.append((Point(cx, 236).buffer(14), mix(colour, "#fff6e0", 0.35)))
+    kit.append((unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)]), "#dfe6f5"))
+    for shape, colour in kit:
+        p.fill(affinity.translate(shape, KIT_SHIFT, 0), colour, outline=False)
 
     # the inner tube: a fat round band across the bench with its valve, softly shaded, in a darker rubber rim
     xs = [x for x in range(-20, STAGE_W + 21, 20)]
@@ -179,8 +226,14 @@ def workbench_svg():
     y0 = SPOT[1] - TUBE_HALF
     p.defs.append(f'<linearGradient id="rubber" x1="0" y1="{y0}" x2="0" y2="{y0 + 2 * TUBE_HALF + 9}" '
                   f'gradientUnits="userSpaceOnUse">{stops}</linearGradient>')
-    p.add(f'<path d="{path_d(band.intersection(stage))}" fill="url(#rubber)" stroke="#6a3a4c" '
-          f'stroke-width="3"/>')
+    # The shading follows the bend: the band is laid in narrow upright slices, each with the gradient moved
+    # down as far as the band has dropped there, and overlapping its neighbour so that no seam shows.
+    for x in range(-20, STAGE_W + 20, SLICE):
+        drop = tube_centre(x + SLICE / 2) - SPOT[1]
+        piece = band.intersection(box(x - 1, 0, x + SLICE + 1, STAGE_H)).intersection(stage)
+        p.add(f'<path d="{path_d(affinity.translate(piece, 0, -drop))}" fill="url(#rubber)" stroke="none" '
+              f'transform="translate(0 {fmt(drop)})"/>')
+    p.add(f'<path d="{path_d(band.intersection(stage))}" fill="none" stroke="#6a3a4c" stroke-width="3"/>')
     # a soft gloss along the top of the tube, and the thin seam of the mould
     gloss = LineString([(x, tube_centre(x) - 80) for x in range(60, 1240, 20)]).buffer(9, 8)
     p.fill(gloss, "#f6d3cf", extra=' opacity=".55"', outline=False)
