@@ -256,14 +256,14 @@ TEST(GameMainTest, RandomNumbersCoverTheirRangeWithBothEnds) {
 // The pet's sound comes again 10 to 30 seconds after each playing; a second start replaces the first
 // chain, so that the playings never crowd together.
 TEST_F(GameFlowTest, ThePetSoundComesAgainEveryTenToThirtySecondsInOneChain) {
-    const auto playings = [this] {
-        return std::ranges::count_if(log.traces, [](const std::string& line) {
-            return line.find("soundError:" + std::string(MusicNameDefined::PET_SOUND)) != std::string::npos;
-        });
+    int heard = 0;
+    const auto playings = [&] {
+        heard += int(std::ranges::count(audio.takePlayed(), std::string(MusicNameDefined::PET_SOUND)));
+        return heard;
     };
     root().setCatMusic();
     root().setCatMusic();
-    EXPECT_EQ(playings(), 2) << "the art holds no pet sound, so each playing is a sound error";
+    EXPECT_EQ(playings(), 2);
     std::vector<double> at;
     for (int frame = 1; frame <= 150 * Stage::FRAME_RATE; ++frame) {
         const auto before = playings();

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from synth import curve, mix, noise, ring, rms, strike, swell, times, tone, wrap
+from synth import RATE, curve, mix, noise, ring, rms, strike, swell, times, tone, wrap
 
 WATER_LOOP_SECONDS = 4
 DRYER_LOOP_SECONDS = 3
@@ -161,6 +161,20 @@ def dryer(rng):
     return 1.8 * motor + noise(rng, seconds, 220, 1500) + 0.35 * noise(rng, seconds, 1500, 5000)
 
 
+def meow(_rng):
+    """A small friendly cat: the voice rises and falls while the mouth opens from "m" to "ee" and
+    closes to "ow", which a band of harmonics following a moving centre gives."""
+    seconds = 0.7
+    pitch = curve(seconds, (0, 520), (0.35, 760), (1, 430))
+    mouth = curve(seconds, (0, 500), (0.3, 1900), (0.75, 1100), (1, 650))
+    phase = 2 * np.pi * np.cumsum(pitch) / RATE
+    voice = sum(
+        np.exp(-(((n * pitch - mouth) / 700) ** 2)) * np.sin(n * phase) / n**0.3 for n in range(1, 14)
+    )
+    vibrato = 1 + 0.08 * np.sin(2 * np.pi * 6 * times(seconds))
+    return voice * vibrato * swell(seconds, 0.3)
+
+
 # Name: (recipe, loudness in dB). Hisses, loops and sounds that overlap
 # themselves sit lower, because the ear takes them as louder.
 EFFECTS = {
@@ -180,4 +194,5 @@ EFFECTS = {
     "pump": (pump, -17),
     "shower": (shower, -21),
     "dryer": (dryer, -19),
+    "petSound": (meow, -18),
 }
