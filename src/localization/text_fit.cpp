@@ -24,8 +24,8 @@ int boxHeight(const TextField& field) {
     return int(field.contentBounds().height);
 }
 
-/// The outline is stroked around every glyph, so it reaches past the text's advance on both sides:
-/// without it, outlined captions were fitted to the box and then drawn over the art beside it.
+/// The outline is stroked around every glyph, so it reaches past the text's advance on both sides; counting
+/// it keeps an outlined caption off the art beside its box.
 double drawnWidth(const TextField& field, double widthFactor) {
     return field.textWidth() * widthFactor + 2 * field.outline().width;
 }
