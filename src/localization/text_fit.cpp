@@ -24,13 +24,19 @@ int boxHeight(const TextField& field) {
     return int(field.contentBounds().height);
 }
 
+/// The outline is stroked around every glyph, so it reaches past the text's advance on both sides; counting
+/// it keeps an outlined caption off the art beside its box.
+double drawnWidth(const TextField& field, double widthFactor) {
+    return field.textWidth() * widthFactor + 2 * field.outline().width;
+}
+
 int measure(const TextField& field, double widthFactor) {
-    return int(field.textWidth() * widthFactor);
+    return int(drawnWidth(field, widthFactor));
 }
 
 bool fits(const TextField& field, int lines, const FitRequest& request) {
     return lines <= request.maxLine && field.textHeight() + BOX_MARGIN <= boxHeight(field) &&
-           field.textWidth() * request.widthFactor + BOX_MARGIN <= boxWidth(field);
+           drawnWidth(field, request.widthFactor) + BOX_MARGIN <= boxWidth(field);
 }
 
 std::string joined(const std::vector<std::string>& characters) {

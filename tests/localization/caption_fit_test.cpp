@@ -1,4 +1,5 @@
 #include "localization/case_rule.h"
+#include "localization/localization_gametitle.h"
 #include "localization_fixture.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,26 @@ TEST_F(CaptionFitTest, AStageSqueezedSidewaysMeasuresWidthsTenPerCentWider) {
     table.lcTxt(squeezed, "WORD", 1);
     EXPECT_LT(sizeOf(squeezed), plainSize);
     EXPECT_LE(squeezed.textWidth() * 1.1 + 5, 80);
+}
+
+// The outline is stroked outside the letters; a caption fitted without it covered the icons of its button.
+TEST(OutlinedCaptionTest, EveryShippedShowCaptionKeepsItsOutlineInsideItsBox) {
+    TempDir dataDir;
+    LanguageRun run{dataDir.path()};
+    LocalizationGAMETITLE& table = LocalizationGAMETITLE::instance();
+    auto& button = run.runtime.library().place<MovieClip>(run.runtime.stage(), "ShowButton", "btnShow");
+    auto& caption = button.child<TextField>("txt");
+    ASSERT_GT(caption.outline().width, 0);
+    table.lcTxt(caption, LocalizationGAMETITLE::IDS_TR_SHOW, 1, Localization::CASE_UP);
+    for (const char* code : {"EN", "DE", "FR", "RU", "HU", "AR", "TH", "HI"}) {
+        SCOPED_TRACE(code);
+        run.languageStore().data()[Localization::STORE_CODE] = code;
+        run.languageStore().data().erase(Localization::STORE_FLAG);
+        table.loadCookiesOrUseOSlangOrSetDefault();
+        const Rect drawn = caption.paintBounds();
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_LE(drawn.right(), caption.contentBounds().right());
+    }
 }
 
 } // namespace

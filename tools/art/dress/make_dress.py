@@ -593,11 +593,12 @@ def clips():
                     {"ellipse": [-hit, -hit, 2 * hit, 2 * hit], "alpha": 0}, {"picture": "panel/close.svg"}]}},
             ]},
         "ShowButton": {
-            "note": "The SHOW button, 230 x 96 centred on (0, 0); txt holds the caption.",
+            "note": "The SHOW button, 230 x 96 centred on (0, 0); txt holds the caption, between the camera and "
+                    "the star.",
             "stops": "all",
             "layers": [
                 {"picture": "show.svg"},
-                {"name": "txt", "x": -95, "y": -22, "text": {"width": 190, "height": 44, "size": 32, "color": "#ffffff",
+                {"name": "txt", "x": -49, "y": -22, "text": {"width": 108, "height": 44, "size": 32, "color": "#ffffff",
                                                              "align": "center", "bold": True,
                                                              "outline": {"color": PLUM, "width": 5}, "text": "SHOW"}},
             ]},
