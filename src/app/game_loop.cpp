@@ -6,38 +6,30 @@ namespace brimlo {
 
 namespace {
 
-constexpr Milliseconds FRAME_TIME{1000.0 / Stage::FRAME_RATE};
-
 bool losesPixels(const SDL_Event& event) {
-    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
 } // namespace
 
 void GameLoop::run() {
-    m_nextTick = m_clock.now() + FRAME_TIME;
     while (!m_runtime.exited()) {
         // After input as well as after a tick, so that a dragged tool keeps up with the pointer.
-        draw();
+        drawIfDue();
         awaitEvents();
         tickIfDue();
     }
 }
 
 void GameLoop::tickIfDue() {
-    const Milliseconds now = m_clock.now();
-    if (now < m_nextTick)
-        return;
-    m_nextTick += FRAME_TIME;
-    // Frames lost in a stall stay lost: catching up would race through the animations.
-    if (m_nextTick < now)
-        m_nextTick = now + FRAME_TIME;
-    m_runtime.tick();
+    if (m_pacer.tickDue(m_clock.now(), m_runtime.active()))
+        m_runtime.tick();
 }
 
-void GameLoop::draw() {
-    if (m_window.minimized())
+void GameLoop::drawIfDue() {
+    if (!m_pacer.drawDue(m_runtime.active(), !m_window.minimized()))
         return;
     const Surface canvas = m_window.canvas();
     const Screen screen = m_window.screen();
@@ -47,9 +39,9 @@ void GameLoop::draw() {
 }
 
 void GameLoop::awaitEvents() {
-    const int timeLeft = int(std::ceil((m_nextTick - m_clock.now()).count()));
+    const Milliseconds timeLeft = m_pacer.waitFrom(m_clock.now(), m_runtime.active());
     SDL_Event event;
-    bool arrived = SDL_WaitEventTimeout(&event, std::max(timeLeft, 0));
+    bool arrived = SDL_WaitEventTimeout(&event, int(std::ceil(timeLeft.count())));
     while (arrived) {
         handle(event);
         arrived = SDL_PollEvent(&event);
@@ -57,9 +49,12 @@ void GameLoop::awaitEvents() {
 }
 
 void GameLoop::handle(const SDL_Event& event) {
-    if (losesPixels(event))
+    if (losesPixels(event)) {
         m_renderer.invalidate();
+        m_pacer.notePixelsLost();
+    }
     m_input.handle(event);
+    m_pacer.noteInput();
 }
 
 } // namespace brimlo

@@ -1,6 +1,7 @@
-// Plays a run in a window: input as it comes, ticks at the frame rate, and sleep in between.
+// Plays a run in a window: input as it comes, ticks as the frame pacer says, and sleep in between.
 #pragma once
 
+#include "app/frame_pacer.h"
 #include "app/window_input.h"
 #include "host/window.h"
 #include "platform/clock.h"
@@ -18,7 +19,7 @@ public:
 
 private:
     void tickIfDue();
-    void draw();
+    void drawIfDue();
     void awaitEvents();
     void handle(const SDL_Event& event);
 
@@ -27,7 +28,7 @@ private:
     const Clock& m_clock = m_runtime.platform().clock;
     WindowInput m_input{m_runtime, m_window};
     Renderer m_renderer;
-    Milliseconds m_nextTick{0};
+    FramePacer m_pacer{m_clock.now()};
 };
 
 } // namespace brimlo

@@ -9,6 +9,7 @@
 #include "runtime/render/image_codec.h"
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -80,10 +81,21 @@ struct PicLoader::State : Owner {
     explicit State(bool externalWrite)
         : folder({.folder = std::string(FOLDER), .readRight = storageAllowed, .writeRight = storageAllowed},
                  externalWrite) {
-        for (const BuiltInPicture& picture : BUILT_IN_PICTURES)
-            if (auto data = readBuiltIn(picture))
-                pictures[std::string(picture.reference)] = std::move(data);
         ticker->addListener(Event::ENTER_FRAME, {this, &State::onFrame});
+    }
+
+    /// A built-in picture counts as in memory from the start, but is decoded only when it is first
+    /// asked for: the frames are large, and a screen uses the pictures of one ratio only.
+    std::shared_ptr<BitmapData> inMemory(const std::string& reference) {
+        if (const auto found = pictures.find(reference); found != pictures.end())
+            return found->second;
+        const auto builtIn = std::ranges::find(BUILT_IN_PICTURES, reference, &BuiltInPicture::reference);
+        if (builtIn == BUILT_IN_PICTURES.end())
+            return nullptr;
+        auto picture = readBuiltIn(*builtIn);
+        if (picture)
+            pictures[reference] = picture;
+        return picture;
     }
 
     ~State() override { ticker->discard(); }
@@ -216,11 +228,11 @@ PicLoader::~PicLoader() = default;
 void PicLoader::replaceBmd(Bitmap& bitmap, int width, int height, const std::string& reference) {
     if (reference.empty())
         return;
-    const auto found = m_state->pictures.find(reference);
-    if (found == m_state->pictures.end())
+    const auto picture = m_state->inMemory(reference);
+    if (!picture)
         return m_state->wait(bitmap, {width, height}, reference);
     m_state->waits.erase(bitmap.id());
-    State::show(bitmap, found->second, {width, height});
+    State::show(bitmap, picture, {width, height});
 }
 
 std::string PicLoader::fileName(std::string_view reference) {
@@ -237,8 +249,7 @@ std::string PicLoader::fileName(std::string_view reference) {
 }
 
 std::shared_ptr<BitmapData> PicLoader::inMemory(const std::string& reference) const {
-    const auto found = m_state->pictures.find(reference);
-    return found == m_state->pictures.end() ? nullptr : found->second;
+    return m_state->inMemory(reference);
 }
 
 } // namespace brimlo

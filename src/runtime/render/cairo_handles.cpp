@@ -3,10 +3,61 @@
 #include "runtime/core/geometry.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
+
 #include <stdexcept>
 #include <string>
 
 namespace brimlo {
+
+namespace {
+
+/// Pixels of this many bytes or more are mapped from the system by themselves, so that they go back to it
+/// the moment their image goes. The allocator would keep such blocks in its heap once a few had been
+/// freed, and the caches let go of large rasters all the time: that alone took a fifth of a whole
+/// game's peak memory.
+constexpr std::size_t LEAST_MAPPED_BYTES = 128 << 10;
+
+struct Mapping {
+    void* pixels;
+    std::size_t bytes;
+};
+
+const cairo_user_data_key_t MAPPING_KEY{};
+
+void unmap(void* data) {
+    const auto* mapping = static_cast<Mapping*>(data);
+    munmap(mapping->pixels, mapping->bytes);
+    delete mapping;
+}
+
+[[noreturn]] void failToMake(int width, int height) {
+    throw std::runtime_error("cannot make an image of " + std::to_string(width) + " x " +
+                             std::to_string(height));
+}
+
+/// Null when the image is small enough for the allocator, or of a size that Cairo refuses.
+Surface mapImage(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || height <= 0 || std::size_t(stride) * std::size_t(height) < LEAST_MAPPED_BYTES)
+        return nullptr;
+    const Mapping mapping{nullptr, std::size_t(stride) * std::size_t(height)};
+    // Anonymous pages come cleared, so the image is transparent, as a made one is.
+    void* pixels = mmap(nullptr, mapping.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED)
+        failToMake(width, height);
+    Surface image(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                      CAIRO_FORMAT_ARGB32, width, height, stride));
+    auto* owned = new Mapping{pixels, mapping.bytes};
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(image.get(), &MAPPING_KEY, owned, unmap) != CAIRO_STATUS_SUCCESS) {
+        unmap(owned);
+        failToMake(width, height);
+    }
+    return image;
+}
+
+} // namespace
 
 void CairoRelease::operator()(cairo_t* context) const {
     cairo_destroy(context);
@@ -17,10 +68,11 @@ void CairoRelease::operator()(cairo_surface_t* surface) const {
 }
 
 Surface makeImage(int width, int height) {
+    if (Surface mapped = mapImage(width, height))
+        return mapped;
     Surface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot make an image of " + std::to_string(width) + " x " +
-                                 std::to_string(height));
+        failToMake(width, height);
     return image;
 }
 

@@ -17,7 +17,7 @@ std::size_t bytesOf(const Rect& area) {
 std::shared_ptr<SvgImage> PictureCache::load(const std::filesystem::path& file) {
     auto& image = m_images[file.native()];
     if (!image)
-        image = std::make_shared<SvgImage>(file);
+        image = std::make_shared<SvgImage>(file, m_documents);
     return image;
 }
 

@@ -1,6 +1,8 @@
-// Parses each SVG file once, and keeps its rasters within a byte limit, the least recently used going first.
+// Shares one image of each SVG file, keeps their parsed documents within a budget and their rasters within
+// a byte limit, the least recently used going first in both.
 #pragma once
 
+#include "runtime/render/parsed_documents.h"
 #include "runtime/render/svg_image.h"
 
 #include <list>
@@ -21,15 +23,19 @@ public:
     void fitToScreen(const Rect& screen);
     std::size_t bytes() const { return m_bytes; }
     std::size_t byteLimit() const { return m_byteLimit; }
+    const ParsedDocuments& documents() const { return *m_documents; }
 
 private:
     using RasterKey = std::tuple<const SvgImage*, double, double>;
     using Rasters = std::list<std::pair<RasterKey, Raster>>;
 
     static constexpr std::size_t LEAST_BYTE_LIMIT = 32 << 20;
+    /// Enough for the pictures of a screen or two, which are parsed again when a scale needs a new raster.
+    static constexpr std::size_t DOCUMENT_BUDGET = 12 << 20;
 
     void makeRoom(std::size_t bytes);
 
+    std::shared_ptr<ParsedDocuments> m_documents = std::make_shared<ParsedDocuments>(DOCUMENT_BUDGET);
     std::unordered_map<std::string, std::shared_ptr<SvgImage>> m_images;
     Rasters m_rasters; ///< the most recently used first
     std::map<RasterKey, Rasters::iterator> m_index;

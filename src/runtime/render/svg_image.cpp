@@ -1,6 +1,7 @@
 #include "runtime/render/svg_image.h"
 
 #include "runtime/core/asset_error.h"
+#include "runtime/render/parsed_documents.h"
 
 #include <librsvg/rsvg.h>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr double COVERAGE_SIDE = 640;
 /// Fainter ink, as at the rim of a soft shadow, is not hit.
 constexpr std::uint32_t LEAST_HIT_ALPHA = 16;
+/// Measured over the game's art: its parsed documents take about fourteen times the bytes of the files.
+constexpr std::size_t PARSED_BYTES_PER_FILE_BYTE = 14;
 
 std::string takeFirstLine(GError* error) {
     const std::string message = error ? error->message : "unknown fault";
@@ -24,7 +27,36 @@ void SvgImage::Release::operator()(RsvgHandle* handle) const {
     g_object_unref(handle);
 }
 
-SvgImage::SvgImage(std::filesystem::path file) : m_file(std::move(file)) {
+SvgImage::SvgImage(std::filesystem::path file, std::weak_ptr<ParsedDocuments> documents)
+    : m_file(std::move(file)), m_documents(std::move(documents)), m_fileBytes(parse()) {
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(m_handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                         &box);
+    m_bounds = {box.x, box.y, box.width, box.height};
+    if (!hasViewBox || m_bounds.empty())
+        throw AssetError(m_file, "the picture has no viewBox");
+    document(); // counted as used only once it is known to be sound
+}
+
+SvgImage::~SvgImage() {
+    if (const auto documents = m_documents.lock())
+        documents->remove(*this);
+}
+
+std::size_t SvgImage::documentBytes() const {
+    return m_fileBytes * PARSED_BYTES_PER_FILE_BYTE;
+}
+
+RsvgHandle& SvgImage::document() const {
+    if (!m_handle)
+        parse();
+    if (const auto documents = m_documents.lock())
+        documents->use(*this);
+    return *m_handle;
+}
+
+std::size_t SvgImage::parse() const {
     GError* error = nullptr;
     gchar* bytes = nullptr;
     gsize size = 0;
@@ -33,14 +65,7 @@ SvgImage::SvgImage(std::filesystem::path file) : m_file(std::move(file)) {
     g_free(bytes);
     if (!m_handle)
         throw AssetError(m_file, takeFirstLine(error));
-
-    gboolean hasViewBox = FALSE;
-    RsvgRectangle box{};
-    rsvg_handle_get_intrinsic_dimensions(m_handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox,
-                                         &box);
-    m_bounds = {box.x, box.y, box.width, box.height};
-    if (!hasViewBox || m_bounds.empty())
-        throw AssetError(m_file, "the picture has no viewBox");
+    return size;
 }
 
 bool SvgImage::covers(Point point) const {
@@ -78,7 +103,7 @@ Raster SvgImage::rasterise(Point scale) const {
 void SvgImage::render(cairo_t* context) const {
     const RsvgRectangle viewport{m_bounds.x, m_bounds.y, m_bounds.width, m_bounds.height};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(m_handle.get(), context, &viewport, &error))
+    if (!rsvg_handle_render_document(&document(), context, &viewport, &error))
         throw AssetError(m_file, takeFirstLine(error));
 }
 

@@ -1,4 +1,5 @@
-// One parsed SVG file, shared by every picture that shows it.
+// One SVG file, shared by every picture that shows it. Its parsed document may be let go of between uses
+// and is parsed again when it is next needed.
 #pragma once
 
 #include "runtime/core/geometry.h"
@@ -11,6 +12,8 @@ struct _RsvgHandle; // NOLINT(bugprone-reserved-identifier)
 
 namespace brimlo {
 
+class ParsedDocuments;
+
 /// A picture's pixels at one scale.
 struct Raster {
     Surface image;
@@ -19,8 +22,12 @@ struct Raster {
 
 class SvgImage {
 public:
-    /// Throws `AssetError` for a file that is missing, is no SVG or has no `viewBox`.
-    explicit SvgImage(std::filesystem::path file);
+    /// Throws `AssetError` for a file that is missing, is no SVG or has no `viewBox`, now or when it is
+    /// parsed again. `documents`, when given, keeps the parsed document within its budget.
+    explicit SvgImage(std::filesystem::path file, std::weak_ptr<ParsedDocuments> documents = {});
+    SvgImage(const SvgImage&) = delete;
+    SvgImage& operator=(const SvgImage&) = delete;
+    ~SvgImage();
 
     const Rect& bounds() const { return m_bounds; }
     bool covers(Point point) const;
@@ -28,6 +35,12 @@ public:
     /// A negative scale mirrors.
     Rect rasterArea(Point scale) const;
     Raster rasterise(Point scale) const;
+
+    bool parsed() const { return m_handle != nullptr; }
+    /// What the parsed document is thought to take in memory.
+    std::size_t documentBytes() const;
+    /// Until the next use, which parses the file again.
+    void forgetDocument() const { m_handle.reset(); }
 
 private:
     struct Release {
@@ -41,11 +54,16 @@ private:
         std::vector<bool> inked;
     };
 
+    _RsvgHandle& document() const;
+    /// Returns the size of the file.
+    std::size_t parse() const;
     void render(cairo_t* context) const;
     Coverage measureCoverage() const;
 
     std::filesystem::path m_file;
-    std::unique_ptr<_RsvgHandle, Release> m_handle;
+    std::weak_ptr<ParsedDocuments> m_documents;
+    mutable std::unique_ptr<_RsvgHandle, Release> m_handle;
+    std::size_t m_fileBytes = 0;
     Rect m_bounds;
     mutable std::optional<Coverage> m_coverage;
 };

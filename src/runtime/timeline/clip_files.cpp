@@ -4,6 +4,7 @@
 #include "runtime/timeline/clip_reader.h"
 
 #include <fstream>
+#include <unordered_set>
 
 namespace brimlo {
 namespace {
@@ -12,13 +13,25 @@ namespace fs = std::filesystem;
 
 using Definitions = std::map<std::string, std::shared_ptr<const ClipDefinition>, std::less<>>;
 
-std::set<fs::path> findClipFiles(const fs::path& folder) {
-    std::set<fs::path> files;
+/// Every file of the art, listed once: asking the file system about each picture of every clip took
+/// a good part of the start.
+struct ArtFiles {
+    std::set<fs::path> clips;
+    std::unordered_set<std::string> others; ///< as text, which compares much faster than paths
+};
+
+ArtFiles findArtFiles(const fs::path& folder) {
+    ArtFiles files;
     if (!fs::is_directory(folder))
         return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().filename().string().ends_with(".clips.json"))
-            files.insert(entry.path());
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path file = entry.path().lexically_normal();
+        if (file.filename().string().ends_with(".clips.json"))
+            files.clips.insert(file);
+        else
+            files.others.insert(file.native());
     }
     return files;
 }
@@ -49,6 +62,8 @@ Json parseRefusingRepeatedKeys(const fs::path& file) {
 /// Reads each clip when it is first needed, so that clips may name each other in any order.
 class Linker {
 public:
+    explicit Linker(std::unordered_set<std::string> pictures) : m_pictures(std::move(pictures)) {}
+
     void addFile(const fs::path& file) {
         Json clips = parseRefusingRepeatedKeys(file);
         if (!clips.is_object())
@@ -87,8 +102,9 @@ private:
     }
 
     std::shared_ptr<const ClipDefinition> read(const std::string& name, const Source& source) {
-        const ClipContext context{source.file.parent_path(),
-                                  [this](const auto& other) { return resolve(other); }};
+        const ClipContext context{
+            source.file.parent_path(), [this](const auto& other) { return resolve(other); },
+            [this](const fs::path& file) { return m_pictures.contains(file.native()); }};
         try {
             auto definition = std::make_shared<ClipDefinition>(readClip(source.json, context));
             definition->name = name;
@@ -98,6 +114,7 @@ private:
         }
     }
 
+    std::unordered_set<std::string> m_pictures;
     std::map<std::string, Source> m_sources;
     Definitions m_definitions;
 };
@@ -105,8 +122,9 @@ private:
 } // namespace
 
 Definitions readClipFiles(const fs::path& artFolder) {
-    Linker linker;
-    for (const fs::path& file : findClipFiles(artFolder))
+    ArtFiles files = findArtFiles(artFolder);
+    Linker linker(std::move(files.others));
+    for (const fs::path& file : files.clips)
         linker.addFile(file);
     return linker.readAll();
 }

@@ -10,6 +10,8 @@ namespace brimlo {
 struct ClipContext {
     std::filesystem::path folder;
     std::function<std::shared_ptr<const ClipDefinition>(const std::string& name)> clipNamed;
+    /// Whether the art has a picture file of this path, lexically normal.
+    std::function<bool(const std::filesystem::path& file)> hasFile;
 };
 
 /// Throws `FormatError`.

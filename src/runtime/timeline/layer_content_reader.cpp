@@ -10,7 +10,7 @@ constexpr std::array CONTENT_KEYS{"picture", "pictures", "clip", "button", "text
 
 fs::path readPath(const Json& json, const ClipContext& context) {
     fs::path file = (context.folder / asText(json)).lexically_normal();
-    if (!fs::is_regular_file(file))
+    if (!context.hasFile(file))
         throw FormatError("there is no picture " + file.string());
     return file;
 }
