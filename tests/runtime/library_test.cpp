@@ -74,5 +74,20 @@ TEST(Library, NamesReachAcrossFilesAndAreUnique) {
     }
 }
 
+// The tests share what was read between libraries (support/shared_clips.cpp): a change to the folder,
+// even to a clips file of the same length written at once, must be read again.
+TEST(Library, SharedClipsFollowTheirFolder) {
+    const TempDir art;
+    art.write("a.clips.json", R"({"A": {}})");
+    EXPECT_THAT(Library(art.path()).names(), testing::ElementsAre("A"));
+
+    art.write("a.clips.json", R"({"B": {}})");
+    EXPECT_THAT(Library(art.path()).names(), testing::ElementsAre("B"));
+    art.write("b.clips.json", R"({"C": {"layers": [{"picture": "c.svg"}]}})");
+    EXPECT_THAT([&] { Library(art.path()).names(); }, ThrowsMessage<AssetError>(HasSubstr("c.svg")));
+    art.write("c.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>");
+    EXPECT_THAT(Library(art.path()).names(), testing::ElementsAre("B", "C"));
+}
+
 } // namespace
 } // namespace brimlo

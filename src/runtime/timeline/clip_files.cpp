@@ -4,6 +4,7 @@
 #include "runtime/timeline/clip_reader.h"
 
 #include <fstream>
+#include <mutex>
 #include <unordered_set>
 
 namespace brimlo {
@@ -119,14 +120,65 @@ private:
     Definitions m_definitions;
 };
 
-} // namespace
+/// What tells whether a folder still holds what was read: the names of its files, which say which
+/// pictures are there, and the text of each clips file.
+std::string fingerprintOf(const fs::path& folder) {
+    std::string fingerprint;
+    if (!fs::is_directory(folder))
+        return fingerprint;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        fingerprint += entry.path().native() + '\n';
+        if (entry.path().filename().string().ends_with(".clips.json")) {
+            std::ifstream stream(entry.path(), std::ios::binary);
+            fingerprint += std::string(std::istreambuf_iterator<char>(stream), {}) + '\n';
+        }
+    }
+    return fingerprint;
+}
 
-Definitions readClipFiles(const fs::path& artFolder) {
+struct SharedClips {
+    std::mutex guard;
+    bool on = false;
+    std::map<fs::path, std::pair<std::string, Definitions>> byFolder; ///< the fingerprint, and what was read
+};
+
+SharedClips& sharedClips() {
+    static SharedClips shared;
+    return shared;
+}
+
+Definitions readFolder(const fs::path& artFolder) {
     ArtFiles files = findArtFiles(artFolder);
     Linker linker(std::move(files.others));
     for (const fs::path& file : files.clips)
         linker.addFile(file);
     return linker.readAll();
+}
+
+} // namespace
+
+void shareClipFilesWithinProcess(bool shared) {
+    SharedClips& clips = sharedClips();
+    const std::scoped_lock lock(clips.guard);
+    clips.on = shared;
+    if (!shared)
+        clips.byFolder.clear();
+}
+
+Definitions readClipFiles(const fs::path& artFolder) {
+    SharedClips& clips = sharedClips();
+    const std::scoped_lock lock(clips.guard);
+    if (!clips.on)
+        return readFolder(artFolder);
+    std::string fingerprint = fingerprintOf(artFolder);
+    auto& [keptFingerprint, kept] = clips.byFolder[artFolder];
+    if (keptFingerprint != fingerprint || fingerprint.empty()) {
+        kept = readFolder(artFolder);
+        keptFingerprint = std::move(fingerprint);
+    }
+    return kept;
 }
 
 } // namespace brimlo

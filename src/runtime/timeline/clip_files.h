@@ -14,4 +14,9 @@ struct ClipDefinition;
 std::map<std::string, std::shared_ptr<const ClipDefinition>, std::less<>>
 readClipFiles(const std::filesystem::path& artFolder);
 
+/// While on, the clips read from a folder are kept for the whole process and handed out again for as
+/// long as none of the folder's files changes its size or time. The game reads its art once and leaves
+/// this off; tests, which start the game hundreds of times over the same art, turn it on.
+void shareClipFilesWithinProcess(bool shared);
+
 } // namespace brimlo
