@@ -183,5 +183,39 @@ TEST_F(RendererTest, AHugePictureIsDrawnAndTheCacheKeepsItsLimit) {
     }
 }
 
+TEST_F(RendererTest, APaintBitmapIsRepaintedWhereItWasPaintedOn) {
+    const auto paint = std::make_shared<BitmapData>(600, 300);
+    auto& shown = stage.addChild(std::make_shared<Bitmap>(paint));
+    shown.setPosition({100, 100});
+    const auto brush = std::make_shared<Shape>();
+    brush->fillRect({-20, -20, 40, 40}, 0x0000FF);
+    render();
+    const auto repainted = [&] {
+        double area = 0;
+        for (const Rect& each : render())
+            area += each.width * each.height;
+        return area;
+    };
+    // The screen has a quarter of the stage's pixels in each direction but one.
+    const double brushArea = 40.0 / 2 * 40.0 / 4;
+    paint->draw(*brush, Matrix::translation(300, 150));
+    EXPECT_LT(repainted(), 4 * brushArea);
+    EXPECT_LE(errorOfScreen(), 2);
+
+    // Strokes between two drawings are repainted together.
+    paint->draw(*brush, Matrix::translation(330, 160));
+    paint->fillRect({340, 150, 20, 20}, RED);
+    EXPECT_LT(repainted(), 8 * brushArea);
+    EXPECT_LE(errorOfScreen(), 2);
+
+    // More changes than are remembered, or new data, repaint all of it.
+    for (int stroke = 0; stroke < 40; ++stroke)
+        paint->draw(*brush, Matrix::translation(20 + stroke * 10, 30));
+    EXPECT_GE(repainted(), 600.0 / 2 * 300.0 / 4);
+    EXPECT_LE(errorOfScreen(), 2);
+    shown.setData(paint->clone());
+    EXPECT_GE(repainted(), 600.0 / 2 * 300.0 / 4);
+}
+
 } // namespace
 } // namespace brimlo
