@@ -217,5 +217,35 @@ TEST_F(RendererTest, APaintBitmapIsRepaintedWhereItWasPaintedOn) {
     EXPECT_GE(repainted(), 600.0 / 2 * 300.0 / 4);
 }
 
+TEST_F(RendererTest, SmallPiecesFallingAllOverRepaintLittleMoreThanTheyCover) {
+    std::vector<DisplayObject*> pieces;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 9; ++column) {
+            auto& piece = stage.addChild(std::make_shared<Shape>());
+            piece.fillRect({0, 0, 16, 8}, 0xFF00FF);
+            piece.setPosition({60.0 + column * 135, 40.0 + row * 120 + column * 7});
+            pieces.push_back(&piece);
+        }
+    // At the stage's own size, where a piece is as small as it looks.
+    BitmapData whole(Stage::WIDTH, Stage::HEIGHT, false);
+    Renderer wholeRenderer;
+    wholeRenderer.render(stage, whole.surface());
+    for (int frame = 0; frame < 5; ++frame) {
+        for (DisplayObject* piece : pieces) {
+            piece->setY(piece->y() + 9);
+            piece->setRotation(piece->rotation() + 12);
+        }
+        double area = 0;
+        for (const Rect& each : wholeRenderer.render(stage, whole.surface()))
+            area += each.width * each.height;
+        EXPECT_LT(area, 0.07 * Stage::WIDTH * Stage::HEIGHT) << frame;
+    }
+    BitmapData fresh(Stage::WIDTH, Stage::HEIGHT, false);
+    Renderer().render(stage, fresh.surface());
+    for (int y = 0; y < Stage::HEIGHT; y += 3)
+        for (int x = 0; x < Stage::WIDTH; x += 3)
+            ASSERT_EQ(whole.pixel(x, y), fresh.pixel(x, y)) << x << ", " << y;
+}
+
 } // namespace
 } // namespace brimlo

@@ -6,8 +6,9 @@ namespace brimlo {
 
 namespace {
 
-/// Each area costs a walk through the whole list.
-constexpr std::size_t MOST_AREAS = 12;
+/// Each area costs a walk through the whole list, but a few dozen small pieces scattered over the screen,
+/// as falling confetti is, should not be merged into boxes that cover most of it.
+constexpr std::size_t MOST_AREAS = 64;
 constexpr Milliseconds ZOOM_REST{90};
 constexpr double LEAST_ZOOM = 1e-6;
 /// As far as smoothing and whole-pixel copies take a change beyond its exact place.
