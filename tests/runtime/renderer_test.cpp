@@ -183,5 +183,69 @@ TEST_F(RendererTest, AHugePictureIsDrawnAndTheCacheKeepsItsLimit) {
     }
 }
 
+TEST_F(RendererTest, APaintBitmapIsRepaintedWhereItWasPaintedOn) {
+    const auto paint = std::make_shared<BitmapData>(600, 300);
+    auto& shown = stage.addChild(std::make_shared<Bitmap>(paint));
+    shown.setPosition({100, 100});
+    const auto brush = std::make_shared<Shape>();
+    brush->fillRect({-20, -20, 40, 40}, 0x0000FF);
+    render();
+    const auto repainted = [&] {
+        double area = 0;
+        for (const Rect& each : render())
+            area += each.width * each.height;
+        return area;
+    };
+    // The screen has a quarter of the stage's pixels in each direction but one.
+    const double brushArea = 40.0 / 2 * 40.0 / 4;
+    paint->draw(*brush, Matrix::translation(300, 150));
+    EXPECT_LT(repainted(), 4 * brushArea);
+    EXPECT_LE(errorOfScreen(), 2);
+
+    // Strokes between two drawings are repainted together.
+    paint->draw(*brush, Matrix::translation(330, 160));
+    paint->fillRect({340, 150, 20, 20}, RED);
+    EXPECT_LT(repainted(), 8 * brushArea);
+    EXPECT_LE(errorOfScreen(), 2);
+
+    // More changes than are remembered, or new data, repaint all of it.
+    for (int stroke = 0; stroke < 40; ++stroke)
+        paint->draw(*brush, Matrix::translation(20 + stroke * 10, 30));
+    EXPECT_GE(repainted(), 600.0 / 2 * 300.0 / 4);
+    EXPECT_LE(errorOfScreen(), 2);
+    shown.setData(paint->clone());
+    EXPECT_GE(repainted(), 600.0 / 2 * 300.0 / 4);
+}
+
+TEST_F(RendererTest, SmallPiecesFallingAllOverRepaintLittleMoreThanTheyCover) {
+    std::vector<DisplayObject*> pieces;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 9; ++column) {
+            auto& piece = stage.addChild(std::make_shared<Shape>());
+            piece.fillRect({0, 0, 16, 8}, 0xFF00FF);
+            piece.setPosition({60.0 + column * 135, 40.0 + row * 120 + column * 7});
+            pieces.push_back(&piece);
+        }
+    // At the stage's own size, where a piece is as small as it looks.
+    BitmapData whole(Stage::WIDTH, Stage::HEIGHT, false);
+    Renderer wholeRenderer;
+    wholeRenderer.render(stage, whole.surface());
+    for (int frame = 0; frame < 5; ++frame) {
+        for (DisplayObject* piece : pieces) {
+            piece->setY(piece->y() + 9);
+            piece->setRotation(piece->rotation() + 12);
+        }
+        double area = 0;
+        for (const Rect& each : wholeRenderer.render(stage, whole.surface()))
+            area += each.width * each.height;
+        EXPECT_LT(area, 0.07 * Stage::WIDTH * Stage::HEIGHT) << frame;
+    }
+    BitmapData fresh(Stage::WIDTH, Stage::HEIGHT, false);
+    Renderer().render(stage, fresh.surface());
+    for (int y = 0; y < Stage::HEIGHT; y += 3)
+        for (int x = 0; x < Stage::WIDTH; x += 3)
+            ASSERT_EQ(whole.pixel(x, y), fresh.pixel(x, y)) << x << ", " << y;
+}
+
 } // namespace
 } // namespace brimlo

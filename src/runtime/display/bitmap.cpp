@@ -23,6 +23,7 @@ void Bitmap::setData(std::shared_ptr<BitmapData> data) {
     m_revisionBase = contentRevision();
     m_data = std::move(data);
     contentChanged();
+    m_replacedAt = contentRevision();
 }
 
 Rect Bitmap::contentBounds() const {
@@ -51,6 +52,20 @@ void Bitmap::paint(const Painting& painting) const {
 
 std::uint64_t Bitmap::contentRevision() const {
     return m_revisionBase + DisplayObject::contentRevision() + (m_data ? m_data->revision() : 0);
+}
+
+} // namespace brimlo
+
+namespace brimlo {
+
+// Since the data took over, only its own changes move the revision.
+std::optional<Rect> Bitmap::changedSince(std::uint64_t revision) const {
+    if (!m_data || revision < m_replacedAt)
+        return std::nullopt;
+    const std::uint64_t later = contentRevision() - revision;
+    if (later > m_data->revision())
+        return std::nullopt;
+    return m_data->changedSince(m_data->revision() - later);
 }
 
 } // namespace brimlo

@@ -20,6 +20,7 @@ public:
     void paint(const Painting& painting) const override;
     bool fadesItself() const override { return true; }
     std::uint64_t contentRevision() const override;
+    std::optional<Rect> changedSince(std::uint64_t revision) const override;
 
 private:
     /// Small bitmaps at a scale of their own are resampled once a scale step and copied on whole pixels.
@@ -32,6 +33,7 @@ private:
 
     std::shared_ptr<BitmapData> m_data;
     std::uint64_t m_revisionBase = 0; ///< keeps the revision rising when younger data takes over
+    std::uint64_t m_replacedAt = 0;   ///< the revision at which other data took over
 };
 
 } // namespace brimlo

@@ -134,6 +134,8 @@ public:
     virtual bool rectangular() const { return false; }
     /// Differs whenever `paint` would give another picture.
     virtual std::uint64_t contentRevision() const { return m_contentRevision; }
+    /// Where, in its own coordinates, a leaf's picture changed since it was at `revision`, if it knows.
+    virtual std::optional<Rect> changedSince(std::uint64_t /*revision*/) const { return std::nullopt; }
     /// Unique for the life of the process, and rising in the order of creation.
     std::uint64_t id() const { return m_id; }
 

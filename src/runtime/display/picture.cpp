@@ -2,6 +2,7 @@
 
 #include "runtime/render/picture_cache.h"
 #include "runtime/render/svg_image.h"
+#include "runtime/render/turned_blit.h"
 #include "runtime/runtime.h"
 
 namespace brimlo {
@@ -58,8 +59,12 @@ void Picture::paint(const Painting& painting) const {
         const Point offset = painting.matrix.apply(centre) - Point{centre.x * scale.x, centre.y * scale.y};
         placement = Matrix::translation(std::round(offset.x), std::round(offset.y));
     }
-    blit(painting.context, raster->image.get(),
-         Matrix::translation(raster->area.x, raster->area.y).then(placement), painting.alpha);
+    const Matrix corner = Matrix::translation(raster->area.x, raster->area.y).then(placement);
+    if (painting.matrix.upright() || std::max(raster->area.width, raster->area.height) <= SMALL_PICTURE)
+        return blit(painting.context, raster->image.get(), corner, painting.alpha);
+    if (raster->inked.empty())
+        raster->inked = inkedBands(raster->image.get());
+    blitInked(painting.context, raster->image.get(), corner, painting.alpha, raster->inked);
 }
 
 } // namespace brimlo

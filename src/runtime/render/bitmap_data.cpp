@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::int64_t MAX_SIDE = 8192;
 constexpr std::int64_t MAX_PIXELS = std::int64_t{4096} * 4096;
+/// Enough to repaint what a brush paints on every frame for a few frames before the screen catches up.
+constexpr std::size_t REMEMBERED_CHANGES = 16;
 
 Surface makeCheckedImage(int width, int height) {
     if (!BitmapData::allowsSize(width, height))
@@ -61,7 +63,7 @@ void BitmapData::fillRect(const Rect& area, Argb color) {
     const PixelRows rows(surface());
     for (int y = int(inside.y); y < int(inside.bottom()); ++y)
         std::ranges::fill(rows[y].subspan(std::size_t(inside.x), std::size_t(inside.width)), stored(color));
-    markChanged();
+    markChanged(inside);
 }
 
 void BitmapData::applyFilter(const Filter& filter) {
@@ -82,16 +84,31 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& color) {
-    drawObject(surface(), source, matrix, color);
-    markChanged();
+    markChanged(drawObject(surface(), source, matrix, color));
 }
 
-void BitmapData::markChanged() {
+void BitmapData::markChanged(std::optional<Rect> area) {
     // Cairo refuses to mark a surface while a copy that it keeps of it is still attached.
     cairo_surface_flush(surface());
     cairo_surface_mark_dirty(surface());
     ++m_revision;
+    m_changes.push_back(area);
+    if (m_changes.size() > REMEMBERED_CHANGES)
+        m_changes.pop_front();
     noteDisplayChange();
+}
+
+std::optional<Rect> BitmapData::changedSince(std::uint64_t revision) const {
+    const std::uint64_t count = m_revision - std::min(revision, m_revision);
+    if (count > m_changes.size())
+        return std::nullopt;
+    Rect changed;
+    for (auto change = m_changes.end() - std::ptrdiff_t(count); change != m_changes.end(); ++change) {
+        if (!*change)
+            return std::nullopt;
+        changed = changed.united(**change);
+    }
+    return changed;
 }
 
 std::uint32_t BitmapData::stored(Argb color) const {

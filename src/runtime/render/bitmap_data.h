@@ -5,7 +5,9 @@
 #include "runtime/render/cairo_handles.h"
 #include "runtime/render/filter.h"
 
+#include <deque>
 #include <map>
+#include <optional>
 
 namespace brimlo {
 
@@ -36,9 +38,12 @@ public:
 
     /// Always ARGB32. Call `markChanged` after writing to it.
     cairo_surface_t* surface() const { return m_surface.get(); }
-    void markChanged();
+    /// `area` is where the pixels changed, when it is known.
+    void markChanged(std::optional<Rect> area = std::nullopt);
     /// Grows with every change of the pixels.
     std::uint64_t revision() const { return m_revision; }
+    /// Where the pixels changed since `revision`, when that is known: the renderer repaints no more.
+    std::optional<Rect> changedSince(std::uint64_t revision) const;
 
     /// The pixels resampled once to the size that these scales give, kept until the pixels change.
     cairo_surface_t* scaledCopy(double scaleX, double scaleY) const;
@@ -52,6 +57,8 @@ private:
     bool m_transparent;
     Surface m_surface;
     std::uint64_t m_revision = 0;
+    /// The areas of the latest changes, the latest last; none for a change whose area is unknown.
+    std::deque<std::optional<Rect>> m_changes;
     mutable std::map<std::pair<double, double>, Surface> m_scaledCopies;
     mutable std::uint64_t m_scaledRevision = 0;
 };

@@ -6,10 +6,13 @@ namespace brimlo {
 
 namespace {
 
-/// Each area costs a walk through the whole list.
-constexpr std::size_t MOST_AREAS = 12;
+/// Each area costs a walk through the whole list, but a few dozen small pieces scattered over the screen,
+/// as falling confetti is, should not be merged into boxes that cover most of it.
+constexpr std::size_t MOST_AREAS = 64;
 constexpr Milliseconds ZOOM_REST{90};
 constexpr double LEAST_ZOOM = 1e-6;
+/// As far as smoothing and whole-pixel copies take a change beyond its exact place.
+constexpr double CHANGE_ALLOWANCE = 3;
 
 double sizeOf(const Rect& area) {
     return area.width * area.height;
@@ -44,13 +47,32 @@ void Damage::compare(const DrawList& before, DrawList& after) {
 void Damage::compareItems(const DrawItem& before, DrawItem& after) {
     if (m_followsZooms)
         followZoom(before, after);
-    if (contentDiffers(before, after) || before.leaf != after.leaf || before.revision != after.revision ||
-        before.matrix != after.matrix || before.color != after.color || before.filters != after.filters ||
+    if (contentDiffers(before, after) || before.leaf != after.leaf || before.matrix != after.matrix ||
+        before.color != after.color || before.filters != after.filters ||
         before.mask.empty() != after.mask.empty() || (before.cache == nullptr) != (after.cache == nullptr) ||
         before.zoomEnd.has_value() != after.zoomEnd.has_value()) {
         add(before.area);
         add(after.area);
+    } else if (before.revision != after.revision) {
+        addChangedContent(before, after);
     }
+}
+
+// A leaf that was painted on in place, as a paint bitmap is, is repainted where it changed.
+void Damage::addChangedContent(const DrawItem& before, const DrawItem& after) {
+    const auto changed = after.leaf ? after.leaf->changedSince(before.revision) : std::nullopt;
+    if (!changed) {
+        add(before.area);
+        return add(after.area);
+    }
+    const Matrix& matrix = after.matrix;
+    const double allowance =
+        CHANGE_ALLOWANCE +
+        (std::abs(matrix.a) + std::abs(matrix.b) + std::abs(matrix.c) + std::abs(matrix.d)) / 4;
+    const Rect area =
+        matrix.apply(*changed).inflated(allowance, allowance).roundedOut().intersection(after.area);
+    if (!area.empty())
+        add(area);
 }
 
 bool Damage::contentDiffers(const DrawItem& before, DrawItem& after) {

@@ -27,6 +27,7 @@ public:
 private:
     void compareItems(const DrawItem& before, DrawItem& after);
     bool contentDiffers(const DrawItem& before, DrawItem& after);
+    void addChangedContent(const DrawItem& before, const DrawItem& after);
     void followZoom(const DrawItem& before, DrawItem& after);
 
     Milliseconds m_now;

@@ -33,6 +33,7 @@ struct GroupCache {
     Rect area; ///< where it lies, in pixels
     Point scale;
     DrawList shown;
+    std::uint64_t pass = 0; ///< the painting in which it was last brought up to date
 };
 
 /// Where a list is painted.
@@ -45,6 +46,9 @@ struct Viewport {
 /// the viewport is left out.
 DrawList flatten(const DisplayObject& source, const Matrix& matrix, const ColorTransform& color,
                  const Viewport& viewport);
+
+/// Begins painting a new list, over as many areas as need it: kept pictures are brought up to date once.
+void startPaintPass();
 
 /// Paints the part of the list that lies in the viewport; the context's units are pixels.
 void paint(cairo_t* context, const DrawList& list, const Viewport& viewport);

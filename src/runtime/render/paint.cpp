@@ -11,6 +11,8 @@ namespace brimlo {
 
 namespace {
 
+std::uint64_t paintPass = 0;
+
 /// An image for putting something together apart, which is painted in the pixels of its destination.
 class Layer {
 public:
@@ -133,6 +135,10 @@ void paintKept(GroupCache& cache, const DrawList& list, std::size_t first, const
 void updateKept(GroupCache& cache, const DrawItem& group, Point scale) {
     // Room to grow, so that a crowd that spreads does not need a new picture on every frame.
     const double margin = std::max(group.area.width, group.area.height) / 4 + 32;
+    // The other areas of the same painting find it up to date.
+    if (cache.pass == paintPass && cache.image && cache.scale == scale)
+        return;
+    cache.pass = paintPass;
     const bool fits = cache.image && cache.scale == scale && cache.area.united(group.area) == cache.area;
     if (!fits) {
         cache.area = group.area.inflated(margin, margin).roundedOut();
@@ -176,6 +182,10 @@ void paintGroup(cairo_t* context, const DrawItem& group, const Viewport& viewpor
 }
 
 } // namespace
+
+void startPaintPass() {
+    ++paintPass;
+}
 
 void paint(cairo_t* context, const DrawList& list, const Viewport& viewport) {
     for (const DrawItem& item : list) {

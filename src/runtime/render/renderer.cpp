@@ -46,6 +46,7 @@ std::vector<Rect> Renderer::render(const Stage& stage, cairo_surface_t* screen) 
     const Point scale{whole.width / Stage::WIDTH, whole.height / Stage::HEIGHT};
     DrawList list = flatten(stage, Matrix::scaling(scale.x, scale.y), {}, {whole, scale});
     damage.compare(m_shown, list);
+    startPaintPass();
     for (const Rect& area : damage.areas())
         repaint(screen, list, {area, scale});
     cairo_surface_flush(screen);
@@ -57,11 +58,17 @@ std::vector<Rect> Renderer::render(const Stage& stage, cairo_surface_t* screen) 
     return damage.areas();
 }
 
-void drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
+Rect drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
                 const ColorTransform& color) {
     const Viewport viewport{areaOf(image), matrix.stretch()};
-    paint(makeContext(image).get(), flatten(source, matrix, color, viewport), viewport);
+    const DrawList list = flatten(source, matrix, color, viewport);
+    startPaintPass();
+    paint(makeContext(image).get(), list, viewport);
     cairo_surface_flush(image);
+    Rect touched;
+    for (const DrawItem& item : list)
+        touched = touched.united(item.area);
+    return touched;
 }
 
 void noteDisplayChange() {

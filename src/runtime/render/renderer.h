@@ -31,8 +31,8 @@ private:
     bool m_settled = true;
 };
 
-/// Paints `source` over `image`, as `BitmapData::draw` describes.
-void drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
+/// Paints `source` over `image`, as `BitmapData::draw` describes, and returns the pixels it may have touched.
+Rect drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
                 const ColorTransform& color);
 
 /// Tells the renderer that something on the stage may look different.

@@ -17,7 +17,8 @@ class ParsedDocuments;
 /// A picture's pixels at one scale.
 struct Raster {
     Surface image;
-    Rect area; ///< where they lie, in pixels from the registration point
+    Rect area;                         ///< where they lie, in pixels from the registration point
+    mutable std::vector<Rect> inked{}; ///< the inked bands of the image, found when first turned
 };
 
 class SvgImage {

@@ -11,6 +11,11 @@ namespace {
 /// Room for the soft edge of the letters, and for glyphs that were moved onto whole pixels.
 constexpr double INK_MARGIN = 1;
 
+/// Rasters are copied onto whole pixels, as pictures are, so that they stay as sharp as they were made.
+Point wholePixels(Point point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
 double unscaled(double length, double scale) {
     return scale == 0 ? length : length / std::abs(scale);
 }
@@ -117,14 +122,56 @@ Rect TextField::paintBounds() const {
 }
 
 void TextField::paint(const Painting& painting) const {
+    cairo_t* context = painting.context;
+    if (const TextRaster* raster = rasterFor(painting)) {
+        const Point corner = wholePixels(painting.matrix.apply(Point{}));
+        blit(context, raster->image.get(),
+             Matrix::translation(corner.x + raster->area.x, corner.y + raster->area.y), painting.alpha);
+        TextRasters::shared().use(*raster);
+        return;
+    }
+    if (painting.alpha >= 1)
+        return paintLetters(context);
+    // The outline and the letters over it fade as one.
+    cairo_push_group(context);
+    paintLetters(context);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, painting.alpha);
+}
+
+void TextField::paintLetters(cairo_t* context) const {
     const Rect area = paintBounds();
     const Point origin = textOrigin();
-    cairo_save(painting.context);
-    cairo_rectangle(painting.context, area.x, area.y, area.width, area.height);
-    cairo_clip(painting.context);
-    cairo_translate(painting.context, origin.x, origin.y);
-    layout().paint(painting.context, m_outline);
-    cairo_restore(painting.context);
+    cairo_save(context);
+    cairo_rectangle(context, area.x, area.y, area.width, area.height);
+    cairo_clip(context);
+    cairo_translate(context, origin.x, origin.y);
+    layout().paint(context, m_outline);
+    cairo_restore(context);
+}
+
+const TextRaster* TextField::rasterFor(const Painting& painting) const {
+    const Matrix& matrix = painting.matrix;
+    if (!matrix.upright() || matrix.a <= 0 || matrix.d <= 0 || painting.zooming)
+        return nullptr;
+    const TextRasterKey key{contentRevision(), matrix.a, matrix.d};
+    if (m_raster && m_raster->image && m_raster->key == key)
+        return m_raster.get();
+
+    m_raster.reset();
+    const Matrix scaling = Matrix::scaling(matrix.a, matrix.d);
+    const Rect area = scaling.apply(paintBounds()).roundedOut();
+    if (!TextRasters::worthKeeping(area))
+        return nullptr;
+    auto raster =
+        std::make_shared<TextRaster>(TextRaster{key, makeImage(int(area.width), int(area.height)), area});
+    const Context context = makeContext(raster->image.get());
+    setMatrix(context.get(), scaling.then(Matrix::translation(-area.x, -area.y)));
+    paintLetters(context.get());
+    cairo_surface_flush(raster->image.get());
+    TextRasters::shared().keep(raster);
+    m_raster = std::move(raster);
+    return m_raster.get();
 }
 
 void TextField::setContent(StyledText content) {

@@ -3,6 +3,7 @@
 
 #include "runtime/display/display_object.h"
 #include "runtime/text/text_layout.h"
+#include "runtime/text/text_raster.h"
 
 #include <limits>
 
@@ -80,7 +81,9 @@ public:
     bool interactive() const override { return true; }
     Rect contentBounds() const override;
     Rect paintBounds() const override;
+    /// Letters shown upright at a resting scale are rasterised once and then copied on whole pixels.
     void paint(const Painting& painting) const override;
+    bool fadesItself() const override { return true; }
 
 private:
     void setContent(StyledText content);
@@ -90,6 +93,10 @@ private:
     Point textOrigin() const;
     Rect inField(const Rect& inText) const;
     void onClick(PointerEvent& event);
+    /// Traces and fills the letters through the context's matrix.
+    void paintLetters(cairo_t* context) const;
+    /// The raster for this painting, made if need be; null where the letters are painted directly.
+    const TextRaster* rasterFor(const Painting& painting) const;
 
     StyledText m_content;
     std::string m_html;
@@ -101,6 +108,7 @@ private:
     bool m_wordWrap = false;
     AutoSize m_autoSize = AutoSize::None;
     mutable std::optional<TextLayout> m_layout; ///< made when first asked for
+    mutable std::shared_ptr<TextRaster> m_raster;
 };
 
 } // namespace brimlo
