@@ -220,6 +220,12 @@ def workbench_svg():
     kit.append((unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)]), "#dfe6f5"))
     for shape, colour in kit:
         p.fill(affinity.translate(shape, KIT_SHIFT, 0), colour, outline=False)
+    # two spare patches from the kit, lying on the bench beside it
+    for (x, y), colour in (((632, 228), "#ffbe85"), ((700, 246), "#8fd9d3")):
+        p.fill(ellipse(x + 5, y + 7, 30, 17), "#dcab78", outline=False)
+        p.fill(ellipse(x, y, 30, 17), "#fff6e0", outline=False)
+        p.fill(ellipse(x, y, 21, 11), colour, outline=False)
+        p.fill(ellipse(x - 6, y - 4, 8, 3.5), "#ffffff", extra=' opacity=".7"', outline=False)
 
     # the inner tube: the top of a big ring, arching over the bench with its ends running off the bottom, so
     # that the bench shows inside it and the child sees a ring of rubber rather than a bar across the screen
@@ -281,6 +287,15 @@ def nail_dent_svg():
     p = Picture()
     soft_ellipse(p, "dent", 0, NAIL_ENTRY, 52, 20, "#5e2f40", 0.6)
     p.fill(ellipse(0, NAIL_ENTRY, 10, 4.5), "#4a2434", outline=False)
+    # little "ouch" strokes on both sides, as a comic draws a sore spot, so that the nail reads as the trouble
+    for side in (-1, 1):
+        for turn, near, far in ((-32, 56, 80), (0, 62, 90), (32, 56, 80)):
+            a = math.radians(turn)
+            x0, y0 = side * near * math.cos(a), NAIL_ENTRY - 8 + near * math.sin(a) * 0.6
+            x1, y1 = side * far * math.cos(a), NAIL_ENTRY - 8 + far * math.sin(a) * 0.6
+            stroke = LineString([(x0, y0), (x1, y1)])
+            p.add(f'<path d="{line_d(list(stroke.coords))}" fill="none" stroke="{ORANGE}" stroke-width="7"/>')
+            p.grow(stroke.buffer(4))
     return p.text()
 
 
