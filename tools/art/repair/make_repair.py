@@ -140,12 +140,13 @@ def soft_ellipse(p, gid, cx, cy, rx, ry, colour, opacity):
 # ---- the backdrop --------------------------------------------------------------------------------------------
 
 def hanging_tools():
-    """A wrench, a hammer, a screwdriver and a coil of spare tube on the pegboard, each a soft shape and colour."""
+    """A wrench, a screwdriver, a coil of spare tube and a hammer on the pegboard, each a soft shape and colour."""
     wrench = unary_union([tube([(430, 40), (512, 112)], 20), Point(425, 36).buffer(24)]).difference(
         box(410, 8, 440, 38))
     hammer = unary_union([tube([(890, 40), (890, 128)], 16), rounded_box(852, 20, 934, 52, 10)])
     screwdriver = unary_union([rounded_box(648, 22, 676, 82, 12), tube([(662, 80), (662, 128)], 8)])
-    coil = Point(1130, 78).buffer(44).difference(Point(1130, 78).buffer(26))
+    # the coil hangs between the screwdriver and the hammer, clear of the volume control at the top right
+    coil = Point(776, 78).buffer(40).difference(Point(776, 78).buffer(24))
     return [(wrench, "#e3ebf7"), (hammer, "#ffc98a"), (screwdriver, "#ffb3cf"), (coil, "#d7a9b1")]
 
 
