@@ -546,12 +546,12 @@ def backdrop_svg():
     out = []
     add = out.append
     defs = [
-        '<linearGradient id="wall" x2="0" y2="1"><stop stop-color="#fdf3e6"/><stop offset="1" stop-color="#f6e2cc"/>'
+        '<linearGradient id="wall" x2="0" y2="1"><stop stop-color="#f1e8fc"/><stop offset="1" stop-color="#e3d5f7"/>'
         '</linearGradient>',
-        '<linearGradient id="side" x2="1"><stop stop-color="#f3ddc6"/><stop offset="1" stop-color="#f9e9d6"/>'
+        '<linearGradient id="side" x2="1"><stop stop-color="#ddd0f2"/><stop offset="1" stop-color="#ebe2fa"/>'
         '</linearGradient>',
         f'<linearGradient id="floor" x1="0" y1="{wall_foot}" x2="0" y2="{STAGE_H}" gradientUnits="userSpaceOnUse">'
-        '<stop stop-color="#e8cca9"/><stop offset="1" stop-color="#f5e2c6"/></linearGradient>',
+        '<stop stop-color="#e6c39a"/><stop offset="1" stop-color="#f3dbb9"/></linearGradient>',
         '<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#bfe6fb"/><stop offset="1" stop-color="#eaf8ff"/>'
         '</linearGradient>',
         '<radialGradient id="soft"><stop stop-color="#6d6080" stop-opacity=".24"/><stop offset=".6" '
@@ -562,37 +562,43 @@ def backdrop_svg():
     ]
     add(f'<rect width="{corner_x}" height="{wall_foot}" fill="url(#wall)"/>')
     add('<path d="' + "".join(f"M{x} 0V{wall_foot}" for x in range(80, corner_x, 140)) +
-        '" stroke="#f1dcc3" stroke-width="3"/>')
+        '" stroke="#e6dbf6" stroke-width="3"/>')
+    # a panelled lower wall with a rail, deeper than the wall above, so that the room has a floor to stand on
+    add(f'<rect y="430" width="{corner_x}" height="{wall_foot - 430}" fill="#d8cbf3"/>')
+    add('<path d="' + "".join(f"M{x} 452h112v118h-112z" for x in range(24, corner_x - 100, 140)) +
+        '" fill="#e2d7f7" stroke="#cbbcec" stroke-width="3"/>')
+    add(f'<rect y="420" width="{corner_x}" height="16" rx="6" fill="#c7b6ee"/>')
+    add(f'<rect y="420" width="{corner_x}" height="5" rx="2.5" fill="#ece4fb"/>')
     # the side wall, running towards the viewer
     add(f'<path d="M{corner_x} 0H{STAGE_W}V{wall_foot + 150}L{corner_x} {wall_foot}z" fill="url(#side)"/>')
-    add(f'<path d="M{corner_x} 0V{wall_foot}" stroke="#ead2b6" stroke-width="6"/>')
+    add(f'<path d="M{corner_x} 0V{wall_foot}" stroke="#d3c3ec" stroke-width="6"/>')
     # a window in the side wall, in perspective
-    add('<path d="M1060 96L1232 64V330L1060 320z" fill="#ecd1b2"/>')
+    add('<path d="M1060 96L1232 64V330L1060 320z" fill="#f6ecff"/>')
     add('<path d="M1074 110L1218 84V314L1074 306z" fill="url(#sky)"/>')
     add('<path d="M1074 250Q1130 220 1218 236V314L1074 306z" fill="#c9ebc9"/>')
     add('<circle cx="1180" cy="140" r="26" fill="#fff1a8"/>')
-    add('<path d="M1146 97V310M1074 208L1218 198" stroke="#ecd1b2" stroke-width="10"/>')
-    add('<path d="M1052 330L1240 342V356L1052 342z" fill="#e5c6a3"/>')
+    add('<path d="M1146 97V310M1074 208L1218 198" stroke="#f6ecff" stroke-width="10"/>')
+    add('<path d="M1052 330L1240 342V356L1052 342z" fill="#d8c8f0"/>')
     # the pegboard with pale tools
     bx0, by0, bx1, by1 = 60, 60, 520, 330
     add(f'<rect x="{bx0 - 10}" y="{by0 - 10}" width="{bx1 - bx0 + 20}" height="{by1 - by0 + 20}" rx="16" '
-        f'fill="#ecd1b2"/>')
-    add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" rx="10" fill="#f4dfc3"/>')
+        f'fill="#e2bb8e"/>')
+    add(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" rx="10" fill="#f3d7b0"/>')
     holes = "".join(f"M{x} {y}h.1" for x in range(bx0 + 22, bx1 - 10, 30) for y in range(by0 + 20, by1 - 10, 30))
-    add(f'<path d="{holes}" stroke="#dfc2a0" stroke-width="6" stroke-linecap="round"/>')
-    add('<g transform="translate(120 110) rotate(-8)"><path d="M-7 0h14v90a7 7 0 0 1 -14 0z" fill="#bfe7e3"/>'
-        '<path d="M-17 -6a18 18 0 1 1 34 0l-8 -4v-14h-18v14z" fill="#bfe7e3"/></g>')
-    add('<g transform="translate(200 100)"><rect x="-6" y="0" width="12" height="96" rx="6" fill="#fbe2a2"/>'
-        '<rect x="-32" y="-16" width="64" height="26" rx="8" fill="#d7c8f5"/></g>')
-    add('<g transform="translate(290 96)"><rect x="-12" y="0" width="24" height="46" rx="9" fill="#f8bcd2"/>'
-        '<rect x="-3" y="46" width="6" height="50" fill="#f3e6ea"/></g>')
-    add('<g transform="translate(350 96)"><rect x="-12" y="0" width="24" height="46" rx="9" fill="#bfe7e3"/>'
-        '<rect x="-3" y="46" width="6" height="50" fill="#e6f3f2"/></g>')
+    add(f'<path d="{holes}" stroke="#dcb185" stroke-width="6" stroke-linecap="round"/>')
+    add('<g transform="translate(120 110) rotate(-8)"><path d="M-7 0h14v90a7 7 0 0 1 -14 0z" fill="#8fd9d3"/>'
+        '<path d="M-17 -6a18 18 0 1 1 34 0l-8 -4v-14h-18v14z" fill="#8fd9d3"/></g>')
+    add('<g transform="translate(200 100)"><rect x="-6" y="0" width="12" height="96" rx="6" fill="#ffd98a"/>'
+        '<rect x="-32" y="-16" width="64" height="26" rx="8" fill="#c3aaf7"/></g>')
+    add('<g transform="translate(290 96)"><rect x="-12" y="0" width="24" height="46" rx="9" fill="#ffa9c9"/>'
+        '<rect x="-3" y="46" width="6" height="50" fill="#e4e9f5"/></g>')
+    add('<g transform="translate(350 96)"><rect x="-12" y="0" width="24" height="46" rx="9" fill="#8fd9d3"/>'
+        '<rect x="-3" y="46" width="6" height="50" fill="#e4e9f5"/></g>')
     # spare pedals and a chain hanging on the pegboard: this is where bicycles are mended
-    add('<g transform="translate(440 110)" fill="#e2d6f7"><rect x="-36" y="0" width="72" height="26" rx="9"/>'
+    add('<g transform="translate(440 110)" fill="#c9b5fa"><rect x="-36" y="0" width="72" height="26" rx="9"/>'
         '<rect x="-36" y="46" width="72" height="26" rx="9"/></g>')
     add('<path d="M410 104q30 -30 60 0M410 150q30 -30 60 0" fill="none" stroke="#d9c4a8" stroke-width="4"/>')
-    add('<path d="M90 250q120 70 240 0" fill="none" stroke="#d6cbe0" stroke-width="10" stroke-dasharray="9 5"/>')
+    add('<path d="M90 250q120 70 240 0" fill="none" stroke="#a99cc4" stroke-width="10" stroke-dasharray="9 5"/>')
     add('<path d="' + "".join(f"M{x} {y}v-12" for x, y in [(120, 100), (200, 100), (290, 96), (350, 96),
                                                            (440, 100), (90, 250), (330, 250)]) +
         '" stroke="#cdb08f" stroke-width="5" stroke-linecap="round"/>')
@@ -600,8 +606,8 @@ def backdrop_svg():
     add('<rect x="640" y="200" width="300" height="14" rx="5" fill="#e3c49f"/>')
     add('<rect x="640" y="200" width="300" height="5" rx="2.5" fill="#f4e0c6"/>')
     add('<path d="M680 214l20 30M900 214l-20 30" stroke="#e3c49f" stroke-width="8" stroke-linecap="round"/>')
-    for x, w, h, colour in [(660, 50, 62, "#f8c2cf"), (722, 44, 48, "#fbe2a2"), (780, 56, 70, "#bfe7e3"),
-                            (852, 46, 54, "#d7c8f5")]:
+    for x, w, h, colour in [(660, 50, 62, "#ffabc6"), (722, 44, 48, "#ffd98a"), (780, 56, 70, "#8fd9d3"),
+                            (852, 46, 54, "#c3aaf7")]:
         add(f'<rect x="{x}" y="{200 - h}" width="{w}" height="{h}" rx="8" fill="{colour}"/>'
             f'<rect x="{x + 6}" y="{200 - h * 0.62}" width="{w - 12}" height="{h * 0.3:.0f}" rx="4" '
             f'fill="#fff6ea" opacity=".8"/>')
@@ -609,7 +615,7 @@ def backdrop_svg():
     # a hanging lamp
     add('<path d="M600 0v70" stroke="#d8c3b0" stroke-width="4"/>')
     add('<ellipse cx="600" cy="124" rx="80" ry="44" fill="url(#glow)"/>')
-    add('<path d="M566 104q0 -34 34 -34t34 34z" fill="#bfe7e3"/><circle cx="600" cy="108" r="10" fill="#fff6c8"/>')
+    add('<path d="M566 104q0 -34 34 -34t34 34z" fill="#6fcfc8"/><circle cx="600" cy="108" r="10" fill="#fff6c8"/>')
     # the floor
     add(f'<path d="M0 {wall_foot}H{corner_x}L{STAGE_W} {wall_foot + 150}V{STAGE_H}H0z" fill="url(#floor)"/>')
     joints = []
@@ -622,15 +628,18 @@ def backdrop_svg():
     add(f'<rect y="{wall_foot - 12}" width="{corner_x}" height="14" fill="#e6c9a6"/>')
     add(f'<path d="M{corner_x} {wall_foot - 12}L{STAGE_W} {wall_foot + 136}V{wall_foot + 152}L{corner_x} '
         f'{wall_foot + 2}z" fill="#e6c9a6"/>')
-    # a rug under the bicycle, with its soft shadow
-    add(f'<ellipse cx="640" cy="{FLOOR_Y}" rx="470" ry="44" fill="#f5d9d2" opacity=".8"/>')
-    add(f'<ellipse cx="640" cy="{FLOOR_Y}" rx="440" ry="34" fill="none" stroke="#fbeae6" stroke-width="4" '
+    # a round rug under the bicycle, teal with a pink middle and a stitched border, and the bicycle's soft shadow
+    add(f'<ellipse cx="640" cy="{FLOOR_Y + 6}" rx="486" ry="52" fill="#d9b287" opacity=".55"/>')
+    add(f'<ellipse cx="640" cy="{FLOOR_Y}" rx="480" ry="50" fill="#8fd9d3"/>')
+    add(f'<ellipse cx="640" cy="{FLOOR_Y}" rx="444" ry="38" fill="#ffc2d8"/>')
+    add(f'<ellipse cx="640" cy="{FLOOR_Y}" rx="462" ry="44" fill="none" stroke="#e9fbf8" stroke-width="4" '
         f'stroke-dasharray="14 10"/>')
+    add(f'<ellipse cx="640" cy="{FLOOR_Y - 4}" rx="330" ry="22" fill="#ffdbe8"/>')
     # a toolbox on the floor at the left and a stool at the right
     add('<ellipse cx="110" cy="676" rx="84" ry="12" fill="url(#soft)"/>')
-    add('<rect x="40" y="600" width="140" height="74" rx="10" fill="#f8c2cf"/>'
-        '<rect x="40" y="600" width="140" height="20" rx="8" fill="#f3aabd"/>'
-        '<path d="M84 600v-16h52v16" fill="none" stroke="#e69bb0" stroke-width="8"/>'
+    add('<rect x="40" y="600" width="140" height="74" rx="10" fill="#ff9fc0"/>'
+        '<rect x="40" y="600" width="140" height="20" rx="8" fill="#f487ad"/>'
+        '<path d="M84 600v-16h52v16" fill="none" stroke="#e07fa3" stroke-width="8"/>'
         '<rect x="98" y="628" width="24" height="12" rx="3" fill="#fde2e8"/>')
     add('<ellipse cx="1150" cy="748" rx="90" ry="12" fill="url(#soft)"/>')
     add('<path d="M1096 640l-14 104M1204 640l14 104M1150 640v106" stroke="#dcb48b" stroke-width="14" '

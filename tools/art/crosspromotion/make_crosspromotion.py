@@ -252,18 +252,34 @@ def down_symbol(picture):
 CARD = (ROW_X0, 6, ROW_X1, 122)
 ICON_AT = (60, 10)
 ICON_SIZE = 108
+STUB_X = 180                 # where the icon's stub of a row card ends
 
 
 def row_card_svg():
-    """A cream card with a plum rim, a soft shadow under it, and a pale strip where its icon sits."""
+    """A cream card like a ticket: a lilac stub at the left where the icon sits, cut off by a stitched line, a
+    warm body where the title stands, a shade at the lower right, a gloss at the upper left and a plum rim."""
     x0, y0, x1, y1 = CARD
     picture = Picture()
     picture.defs.append('<linearGradient id="drop" x2="0" y2="1"><stop stop-color="#43295c" stop-opacity=".22"/>'
                         '<stop offset="1" stop-color="#43295c" stop-opacity="0"/></linearGradient>')
+    picture.defs.append('<linearGradient id="cardBody" x2="0" y2="1"><stop stop-color="#fffbf0"/>'
+                        '<stop offset="1" stop-color="#fff0cf"/></linearGradient>')
     picture.fill(rounded_box(x0 + 6, y0 + 10, x1 + 2, y1 + 6, 28), "url(#drop)", outline=False)
-    card = rounded_box(x0, y0, x1 - 4, y1 - 4, 26)
-    picture.toy(card, CREAM, "#f5e4c2", shift=(-4, -5))
-    picture.fill(rounded_box(x0 + 150, y0 + 9, x0 + 420, y0 + 15, 3), WHITE, ' opacity=".9"', outline=False)
+    # two notches in the rim, as a ticket has, where the stub is torn off
+    notches = unary_union([Point(STUB_X, y).buffer(9, 16) for y in (y0, y1 - 4)])
+    card = rounded_box(x0, y0, x1 - 4, y1 - 4, 26).difference(notches)
+    picture.toy(card, "url(#cardBody)", "#f6deb0", shift=(-5, -6))
+    stub = card.intersection(box(x0, y0, STUB_X, y1))
+    picture.toy(stub, "#e6dafd", "#d3c2f6", shift=(-5, -6))
+    # the stitches between the stub and the body
+    picture.add(f'<path d="M{STUB_X} {y0 + 14}V{y1 - 18}" fill="none" stroke="#c7b3f0" stroke-width="4" '
+                'stroke-dasharray="2 10"/>')
+    picture.fill(rounded_box(x0 + 10, y0 + 9, x0 + 60, y0 + 15, 3), WHITE, ' opacity=".9"', outline=False)
+    picture.fill(rounded_box(STUB_X + 22, y0 + 9, STUB_X + 330, y0 + 15, 3), WHITE, outline=False)
+    picture.fill(rounded_box(STUB_X + 340, y0 + 9, STUB_X + 360, y0 + 15, 3), WHITE, outline=False)
+    # a few little stars in the free space before the button, paler than the title
+    for x, y, r, colour in ((792, y0 + 26, 9, "#ffd98a"), (808, y1 - 26, 6, "#ffb3cf")):
+        picture.fill(star(x, y, r), colour, outline=False)
     picture.outline_of(card, 4.5)
     return picture.text((x0 - 4, 0, x1 - x0 + 8, ROW_H))
 

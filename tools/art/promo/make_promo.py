@@ -985,23 +985,25 @@ def banner_svg(width, height, seed):
 
 
 def frame_svg(w=1280, h=768):
-    """A toy border, thick and round, with bulbs like a stage's; the window inside it is left clear."""
+    """A toy border, thick, with bulbs like a stage's; the window inside it, with round corners, is left clear.
+    The border runs out to the picture's square edge: the advert behind it is a square picture, so a round outer
+    edge would leave its corners showing or filled with something that is not the frame."""
     rim = 44
     picture = Picture()
-    outer = box(-20, -20, w + 20, h + 20)
+    edge = 3
     window = rounded_box(rim, rim, w - rim, h - rim, 36)
-    band = rounded_box(8, 8, w - 8, h - 8, 48).difference(window)
+    band = rounded_box(edge, edge, w - edge, h - edge, 10).difference(window)
     picture.defs.append('<linearGradient id="rim" x2="1" y2="1"><stop stop-color="#b690ff"/>'
                         f'<stop offset="1" stop-color="{VIOLET}"/></linearGradient>')
-    picture.fill(outer.difference(rounded_box(8, 8, w - 8, h - 8, 48)).intersection(box(0, 0, w, h)), "#7c55d6",
-                 outline=False)
+    # plum under the outline, so that the square corners outside its small rounding read as outline
+    picture.fill(box(0, 0, w, h).difference(window), PLUM, outline=False)
     picture.fill(band, "url(#rim)", outline=False)
     picture.fill(band.difference(affinity.translate(band, 6, 7)).intersection(band), light_colour(VIOLET, 0.4),
                  outline=False)
     picture.fill(band.difference(affinity.translate(band, -6, -7)).intersection(band), mix(VIOLET, PLUM, 0.3),
                  outline=False)
     picture.outline_of(window)
-    picture.outline_of(rounded_box(8, 8, w - 8, h - 8, 48))
+    picture.outline_of(rounded_box(edge, edge, w - edge, h - edge, 10))
     colours = [YELLOW, PINK, TEAL, WHITE]
     k = 0
     spots = [(x, rim / 2 + 4) for x in range(90, w - 60, 80)] + [(x, h - rim / 2 - 4) for x in range(90, w - 60, 80)]

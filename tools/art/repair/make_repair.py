@@ -48,7 +48,7 @@ CUFF = TEAL
 
 # the rubber of the tube, from the top rim of the band to the bottom one. It is lifted towards the bench's cream,
 # as every backdrop is paler than what the child handles, so the tools and the patch stand out on it.
-RUBBER_LIFT = 0.2
+RUBBER_LIFT = 0.3
 RUBBER_STOPS = [(t, mix(colour, "#fbe6df", RUBBER_LIFT)) for t, colour in
                 [(0, "#8c5260"), (0.07, "#b86b73"), (0.22, "#e3a7a7"), (0.34, "#c7787e"), (0.62, "#b2666d"),
                  (0.86, "#8f5060"), (1, "#6e3e50")]]
@@ -60,16 +60,35 @@ WOOD = "#f2cf9f"
 WOOD_DARK = "#e3b47c"
 
 
-# how far the ends of the band drop below its middle: enough that it reads as a piece of a ring, not a bar
-TUBE_SAG = 60
-SLICE = 8
+# the tube is the top of a ring: its middle line passes through the hole, and it is as big as a child's wheel
+# is on the bicycle, seen close
+RING_R = 500
+RING_CENTRE = (SPOT[0], SPOT[1] + RING_R)
+# where round the ring the valve stands, in degrees from the top (negative is to the left)
+VALVE_TURN = -40
 # the repair kit is drawn at the right and moved here, between the leaning wheel and the middle
 KIT_SHIFT = -640
 
 
-def tube_centre(x):
-    """The middle line of the tube's band: it bends down towards the ends, as a piece of a big ring."""
-    return SPOT[1] + TUBE_SAG * ((x - SPOT[0]) / 640) ** 2
+def ring_point(radius, turn):
+    """The point `radius` from the ring's centre, `turn` degrees round from the top (clockwise)."""
+    a = math.radians(turn)
+    return RING_CENTRE[0] + radius * math.sin(a), RING_CENTRE[1] - radius * math.cos(a)
+
+
+def ring_arc(radius, turn0, turn1):
+    return LineString([ring_point(radius, turn0 + (turn1 - turn0) * k / 60) for k in range(61)])
+
+
+def valve(p, turn):
+    """The valve: a chrome stem with a teal cap, standing inwards from the ring's inner side."""
+    parts = [(affinity.translate(rounded_box(-14, -10, 14, 70, 6), 6, 6), "#d4a574"),
+             (rounded_box(-11, -10, 11, 46, 5), "#dfe3ea"), (rounded_box(-9, -10, -3, 44, 3), "#ffffff"),
+             (rounded_box(-15, 40, 15, 72, 8), "#6fc8c2"), (rounded_box(-10, 46, -3, 66, 3), "#a4e3de"),
+             (rounded_box(-24, -12, 24, 6, 8), "#9a6070")]
+    x, y = ring_point(RING_R - TUBE_HALF + 4, turn)
+    for shape, colour in parts:
+        p.fill(at(p, shape, x, y, turn), colour, outline=False)
 
 
 def rubber_at(t):
@@ -121,12 +140,13 @@ def soft_ellipse(p, gid, cx, cy, rx, ry, colour, opacity):
 # ---- the backdrop --------------------------------------------------------------------------------------------
 
 def hanging_tools():
-    """A wrench, a hammer, a screwdriver and a coil of spare tube on the pegboard, each a soft shape and colour."""
+    """A wrench, a screwdriver, a coil of spare tube and a hammer on the pegboard, each a soft shape and colour."""
     wrench = unary_union([tube([(430, 40), (512, 112)], 20), Point(425, 36).buffer(24)]).difference(
         box(410, 8, 440, 38))
     hammer = unary_union([tube([(890, 40), (890, 128)], 16), rounded_box(852, 20, 934, 52, 10)])
     screwdriver = unary_union([rounded_box(648, 22, 676, 82, 12), tube([(662, 80), (662, 128)], 8)])
-    coil = Point(1130, 78).buffer(44).difference(Point(1130, 78).buffer(26))
+    # the coil hangs between the screwdriver and the hammer, clear of the volume control at the top right
+    coil = Point(776, 78).buffer(40).difference(Point(776, 78).buffer(24))
     return [(wrench, "#e3ebf7"), (hammer, "#ffc98a"), (screwdriver, "#ffb3cf"), (coil, "#d7a9b1")]
 
 
@@ -183,8 +203,8 @@ def workbench_svg():
 
     leaning_wheel(p)
 
-    # props at the edges: two tyre levers and the open tin of the repair kit, soft and without outline
-    for (x0, y0), (x1, y1), colour in (((70, 700), (250, 656), "#8fd9d3"), ((96, 736), (262, 716), "#ffb3cf")):
+    # props: two tyre levers inside the arch and the open tin of the repair kit, soft and without outline
+    for (x0, y0), (x1, y1), colour in (((470, 724), (640, 690), "#8fd9d3"), ((860, 738), (700, 716), "#ffb3cf")):
         lever = tyre_lever((x0, y0), (x1, y1))
         p.fill(affinity.translate(lever, 6, 9), "#d9a46e", outline=False)
         p.fill(lever, colour, outline=False)
@@ -201,44 +221,39 @@ def workbench_svg():
     kit.append((unary_union([rounded_box(1150, 226, 1192, 246, 8), rounded_box(1188, 231, 1200, 241, 3)]), "#dfe6f5"))
     for shape, colour in kit:
         p.fill(affinity.translate(shape, KIT_SHIFT, 0), colour, outline=False)
+    # two spare patches from the kit, lying on the bench beside it
+    for (x, y), colour in (((632, 228), "#ffbe85"), ((700, 246), "#8fd9d3")):
+        p.fill(ellipse(x + 5, y + 7, 30, 17), "#dcab78", outline=False)
+        p.fill(ellipse(x, y, 30, 17), "#fff6e0", outline=False)
+        p.fill(ellipse(x, y, 21, 11), colour, outline=False)
+        p.fill(ellipse(x - 6, y - 4, 8, 3.5), "#ffffff", extra=' opacity=".7"', outline=False)
 
-    # the inner tube: a fat round band across the bench with its valve, softly shaded, in a darker rubber rim
-    xs = [x for x in range(-20, STAGE_W + 21, 20)]
-    top = [(x, tube_centre(x) - TUBE_HALF) for x in xs]
-    bottom = [(x, tube_centre(x) + TUBE_HALF) for x in reversed(xs)]
-    band = Polygon(top + bottom)
-    shadow = Polygon([(x, y + 6) for x, y in bottom[::-1]] + [(x, y + 40) for x, y in bottom])
-    p.defs.append('<linearGradient id="tubeShadow" x1="0" y1="0" x2="0" y2="1">'
-                  '<stop stop-color="#9b6a48" stop-opacity=".5"/>'
-                  '<stop offset="1" stop-color="#9b6a48" stop-opacity="0"/></linearGradient>')
-    p.add(f'<path d="{path_d(shadow.intersection(stage))}" fill="url(#tubeShadow)" stroke="none"/>')
+    # the inner tube: the top of a big ring, arching over the bench with its ends running off the bottom, so
+    # that the bench shows inside it and the child sees a ring of rubber rather than a bar across the screen
+    cx, cy = RING_CENTRE
+    outer, inner = RING_R + TUBE_HALF, RING_R - TUBE_HALF
+    band = Point(cx, cy).buffer(outer, 128).difference(Point(cx, cy).buffer(inner, 128)).intersection(stage)
+    for (dx, dy), opacity in (((16, 22), 0.18), ((9, 13), 0.22), ((4, 6), 0.3)):
+        p.fill(affinity.translate(band, dx, dy).difference(band), "#c98e5c", extra=f' opacity="{opacity}"',
+               outline=False)
 
-    vx = 330
-    vy = tube_centre(vx) + TUBE_HALF
-    p.fill(affinity.translate(rounded_box(vx - 14, vy - 10, vx + 14, vy + 70, 6), 6, 6), "#c89a6c",
-           outline=False)
-    p.fill(rounded_box(vx - 11, vy - 10, vx + 11, vy + 46, 5), "#dfe3ea", outline=False)
-    p.fill(rounded_box(vx - 9, vy - 10, vx - 3, vy + 44, 3), "#ffffff", outline=False)
-    p.fill(rounded_box(vx - 15, vy + 40, vx + 15, vy + 72, 8), "#6fc8c2", outline=False)
-    p.fill(rounded_box(vx - 22, vy - 12, vx + 22, vy + 4, 7), "#7e4a5a", outline=False)
-
-    stops = "".join(f'<stop offset="{fmt(t)}" stop-color="{c}"/>' for t, c in RUBBER_STOPS)
-    y0 = SPOT[1] - TUBE_HALF
-    p.defs.append(f'<linearGradient id="rubber" x1="0" y1="{y0}" x2="0" y2="{y0 + 2 * TUBE_HALF + 9}" '
-                  f'gradientUnits="userSpaceOnUse">{stops}</linearGradient>')
-    # The shading follows the bend: the band is laid in narrow upright slices, each with the gradient moved
-    # down as far as the band has dropped there, and overlapping its neighbour so that no seam shows.
-    for x in range(-20, STAGE_W + 20, SLICE):
-        drop = tube_centre(x + SLICE / 2) - SPOT[1]
-        piece = band.intersection(box(x - 1, 0, x + SLICE + 1, STAGE_H)).intersection(stage)
-        p.add(f'<path d="{path_d(affinity.translate(piece, 0, -drop))}" fill="url(#rubber)" stroke="none" '
-              f'transform="translate(0 {fmt(drop)})"/>')
-    p.add(f'<path d="{path_d(band.intersection(stage))}" fill="none" stroke="#6a3a4c" stroke-width="3"/>')
+    # The shading runs across the rubber from the outer rim to the inner one, as round as the ring itself.
+    span = 2 * TUBE_HALF + 9
+    stops = "".join(f'<stop offset="{fmt((outer - t * span) / outer)}" stop-color="{c}"/>'
+                    for t, c in reversed(RUBBER_STOPS))
+    p.defs.append(f'<radialGradient id="rubber" cx="{cx}" cy="{cy}" r="{outer}" gradientUnits="userSpaceOnUse">'
+                  f'{stops}</radialGradient>')
+    p.add(f'<path d="{path_d(band)}" fill="url(#rubber)" stroke="#8a5566" stroke-width="3"/>')
     # a soft gloss along the top of the tube, and the thin seam of the mould
-    gloss = LineString([(x, tube_centre(x) - 80) for x in range(60, 1240, 20)]).buffer(9, 8)
-    p.fill(gloss, "#f6d3cf", extra=' opacity=".55"', outline=False)
-    seam = [(x, tube_centre(x) + 52) for x in range(0, STAGE_W + 1, 40)]
-    p.add(f'<path d="{line_d(seam)}" fill="none" stroke="#a55c66" stroke-width="2.5" opacity=".7"/>')
+    gloss = ring_arc(outer - 48, -62, 62).buffer(10, 8)
+    p.fill(gloss.intersection(stage), "#fbe3de", extra=' opacity=".6"', outline=False)
+    spark = ring_arc(outer - 48, -14, -6).buffer(10, 8)
+    p.fill(spark, "#ffffff", extra=' opacity=".7"', outline=False)
+    p.add(f'<path d="{line_d(list(ring_arc(inner + 76, -70, 70).coords))}" fill="none" stroke="#b06a74" '
+          f'stroke-width="2.5" opacity=".6"/>')
+
+    # the valve stands out of the ring's inner side, towards where the rim would be
+    valve(p, VALVE_TURN)
     return p.text((0, 0, STAGE_W, STAGE_H))
 
 
@@ -246,28 +261,42 @@ def workbench_svg():
 
 NAIL_ENTRY = 20   # where the nail goes into the rubber, below its head
 NAIL_LENGTH = 140
+NAIL_HEAD = (40, 16, 8)   # the head's half width, half depth and rim
 
 
 def nail_svg():
-    """The nail, head at (0, 0) seen a little from above, the shank hanging down to its point."""
+    """The nail, head at (0, 0) seen a little from above, the shank hanging down to its point. The head is broad
+    and bright, so that it is what the child sees first and reaches for with the pliers."""
     p = Picture()
-    shank = Polygon([(-7, 5), (7, 5), (7, NAIL_LENGTH - 16), (0, NAIL_LENGTH), (-7, NAIL_LENGTH - 16)])
+    shank = Polygon([(-8, 6), (8, 6), (8, NAIL_LENGTH - 18), (0, NAIL_LENGTH), (-8, NAIL_LENGTH - 18)])
     toy(p, shank, "#c9d1e3", CHROME_SHADE)
-    p.add(f'<path d="M-2.5 18V{NAIL_LENGTH - 22}" fill="none" stroke="#ffffff" stroke-width="3"/>')
-    rim = unary_union([ellipse(0, 5, 28, 11), box(-28, -1, 28, 5), ellipse(0, -1, 28, 11)])
-    toy(p, rim, CHROME_SHADE, "#8690ad")
-    top = ellipse(0, -1, 28, 11)
+    p.add(f'<path d="M-3 20V{NAIL_LENGTH - 24}" fill="none" stroke="#ffffff" stroke-width="3"/>')
+    rx, ry, rim = NAIL_HEAD
+    edge = unary_union([ellipse(0, rim, rx, ry), box(-rx, -2, rx, rim), ellipse(0, -2, rx, ry)])
+    toy(p, edge, CHROME_SHADE, "#8690ad")
+    top = ellipse(0, -2, rx, ry)
     p.fill(top, CHROME, outline=False)
+    p.fill(ellipse(6, 1, rx - 12, ry - 6), "#c9d1e3", outline=False)
+    p.fill(ellipse(0, -4, rx - 10, ry - 6), CHROME, outline=False)
     p.outline_of(top, 4)
-    p.add('<path d="M-16 -5Q-6 -10 8 -9" fill="none" stroke="#ffffff" stroke-width="4"/>')
+    p.add(f'<path d="M{-rx + 12} -7Q-8 {-ry - 2} 12 {-ry + 1}" fill="none" stroke="#ffffff" stroke-width="5"/>')
     return p.text()
 
 
 def nail_dent_svg():
     """The dent that the nail presses into the rubber, round where it goes in."""
     p = Picture()
-    soft_ellipse(p, "dent", 0, NAIL_ENTRY, 40, 16, "#5e2f40", 0.6)
+    soft_ellipse(p, "dent", 0, NAIL_ENTRY, 52, 20, "#5e2f40", 0.6)
     p.fill(ellipse(0, NAIL_ENTRY, 10, 4.5), "#4a2434", outline=False)
+    # little "ouch" strokes on both sides, as a comic draws a sore spot, so that the nail reads as the trouble
+    for side in (-1, 1):
+        for turn, near, far in ((-32, 56, 80), (0, 62, 90), (32, 56, 80)):
+            a = math.radians(turn)
+            x0, y0 = side * near * math.cos(a), NAIL_ENTRY - 8 + near * math.sin(a) * 0.6
+            x1, y1 = side * far * math.cos(a), NAIL_ENTRY - 8 + far * math.sin(a) * 0.6
+            stroke = LineString([(x0, y0), (x1, y1)])
+            p.add(f'<path d="{line_d(list(stroke.coords))}" fill="none" stroke="{ORANGE}" stroke-width="7"/>')
+            p.grow(stroke.buffer(4))
     return p.text()
 
 

@@ -21,6 +21,7 @@ Run it with the system's Python 3 (it needs python3-shapely), from anywhere.
 import math
 import pathlib
 import random
+import re
 import sys
 
 from shapely import affinity
@@ -28,7 +29,7 @@ from shapely.geometry import LineString, Point, Polygon, box
 from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET,  # noqa: E402
+from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, OUTLINE, PINK, PLUM, TEAL, VIOLET,  # noqa: E402
                      YELLOW, Picture, clips_text, ellipse, fmt, line_d, path_d, quad, rounded_box, shade_of, tube,
                      write)
 
@@ -362,6 +363,10 @@ def towel_outline(left, right, top, hem, waves, lift=0.0):
     return Polygon(points).buffer(2, 8).buffer(-2, 8), hem_points
 
 
+# the towel is drawn a third bigger than its outline's numbers, so that it is as big in the hand as the sponge
+TOWEL_SCALE = 1.3
+
+
 def towel_svg():
     """A fluffy bath towel folded in half: teal, striped in cream and pink near its hem, fringed, smiling."""
     p = Picture()
@@ -420,7 +425,18 @@ def towel_svg():
           f'Q{cx - 9} {ey + 17} {cx - 10} {ey + 5}Z" fill="{PLUM}" stroke-width="3"/>')
     p.add(f'<path d="M{cx - 5.5} {ey + 14.5}Q{cx} {ey + 10.5} {cx + 5.5} {ey + 14.5}Q{cx + 3} {ey + 16.5} {cx} '
           f'{ey + 16.5}Q{cx - 3} {ey + 16.5} {cx - 5.5} {ey + 14.5}Z" fill="{PINK}" stroke="none"/>')
-    return p.text()
+    return scaled(p.text(), TOWEL_SCALE)
+
+
+def scaled(svg, factor):
+    """The picture `svg` drawn `factor` times as big about its origin, its outline kept at the usual width."""
+    head, rest = svg.split(">", 1)
+    view = re.search(r'viewBox="([^"]+)"', head)
+    box_text = " ".join(fmt(float(v) * factor) for v in view.group(1).split())
+    head = head.replace(view.group(0), f'viewBox="{box_text}"')
+    body, tail = rest.rsplit("</svg>", 1)
+    return (f'{head}>\n  <g transform="scale({fmt(factor)})" stroke-width="{fmt(OUTLINE / factor)}">{body}</g>\n'
+            f'</svg>{tail}')
 
 
 # ---- the dryer -----------------------------------------------------------------------------------------------
