@@ -110,7 +110,7 @@ struct PicLoader::State : Owner {
             startURL(reference);
     }
 
-    void readFromDisk(const std::string& reference, std::shared_ptr<BitmapData> picture) {
+    void readFromDisk(const std::string& reference, const std::shared_ptr<BitmapData>& picture) {
         if (const auto found = diskReads.find(reference); found != diskReads.end()) {
             retire(found->second); // its own callback is running
             diskReads.erase(found);
@@ -157,7 +157,7 @@ struct PicLoader::State : Owner {
         entry.loader->load(reference);
     }
 
-    void picLoadedFromServer(const std::string& reference, std::shared_ptr<BitmapData> picture) {
+    void picLoadedFromServer(const std::string& reference, const std::shared_ptr<BitmapData>& picture) {
         const auto entry = std::ranges::find(queue, reference, &Download::reference);
         if (entry == queue.end())
             return;
