@@ -117,7 +117,7 @@ std::string numberToText(double number) {
     if (digits.size() > 1)
         digits.erase(1, 1);
     int exponent = 0;
-    std::from_chars(scientific.data() + e + 2, end, exponent);
+    std::from_chars(scientific.data() + e + 2, written.ptr, exponent);
     if (scientific[e + 1] == '-')
         exponent = -exponent;
 
