@@ -97,10 +97,10 @@ struct PicLoader::State : Owner {
     void tryLoadFromDisk(const std::string& reference) {
         std::shared_ptr<PictureLoader> loader;
         try {
-            loader =
-                folder.loadBmd(fileName(reference), [this, reference](std::shared_ptr<BitmapData> picture) {
-                    readFromDisk(reference, std::move(picture));
-                });
+            loader = folder.loadBmd(fileName(reference),
+                                    [this, reference](const std::shared_ptr<BitmapData>& picture) {
+                                        readFromDisk(reference, picture);
+                                    });
         } catch (const FileError& error) {
             ZenTiq::debugLog(std::string("picture file unreadable: ") + error.what());
         }
@@ -148,8 +148,8 @@ struct PicLoader::State : Owner {
         if (!entry.loader)
             entry.loader = std::make_shared<PictureLoader>();
         const std::string reference = entry.reference;
-        entry.loader->onDone([this, reference](std::shared_ptr<BitmapData> picture) {
-            picLoadedFromServer(reference, std::move(picture));
+        entry.loader->onDone([this, reference](const std::shared_ptr<BitmapData>& picture) {
+            picLoadedFromServer(reference, picture);
         });
         entry.loader->onFailed([reference](const std::string& error) {
             ZenTiq::debugLog("picture not loaded: " + reference + " " + error);
