@@ -118,6 +118,7 @@ void ToolBoard::later(Milliseconds delay, std::function<void()> action) {
 void ToolBoard::tween(DisplayObject& target, const std::vector<std::pair<int, double>>& goals,
                       std::function<void()> then) {
     std::vector<Tween::Goal> moves;
+    moves.reserve(goals.size());
     for (const auto& [property, value] : goals)
         moves.push_back({Property(property), value});
     Tween& moving = runtime().tweens().to(target, SLIDE, moves);
