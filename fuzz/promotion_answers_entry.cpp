@@ -7,6 +7,7 @@
 #include "crosspromotion/more_games_app.h"
 #include "webgame/services/length_prefixed_text.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace brimlo::fuzz {
 namespace {
 
 /// A screen shape of every kind the game meets.
-constexpr int SCREEN_RATIOS[] = {100, 133, 166};
+constexpr std::array SCREEN_RATIOS{100, 133, 166};
 
 void readGame(const Json& game) {
     const MoreGamesApp::GameInfo info = MoreGamesApp::GameInfo::fromJson(game);

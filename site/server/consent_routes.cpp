@@ -51,8 +51,12 @@ bool asksForScript(const std::vector<std::pair<std::string, std::string>>& pairs
 
 void logReport(const SiteContext& site, const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string line = "report";
-    for (const auto& [name, value] : pairs)
-        line += ' ' + name + '=' + value;
+    for (const auto& [name, value] : pairs) {
+        line += ' ';
+        line += name;
+        line += '=';
+        line += value;
+    }
     site.log.write(line);
 }
 

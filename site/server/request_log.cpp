@@ -1,5 +1,6 @@
 #include "request_log.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -17,15 +18,15 @@ std::string timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
-    char text[sizeof "2000-01-01T00:00:00Z"] = {};
-    std::strftime(text, sizeof text, "%FT%TZ", &utc);
-    return text;
+    std::array<char, sizeof "2000-01-01T00:00:00Z"> text{};
+    std::strftime(text.data(), text.size(), "%FT%TZ", &utc);
+    return text.data();
 }
 
 std::string hexEscape(unsigned char byte) {
-    char text[sizeof "\\xff"] = {};
-    std::snprintf(text, sizeof text, "\\x%02x", byte);
-    return text;
+    std::array<char, sizeof "\\xff"> text{};
+    std::snprintf(text.data(), text.size(), "\\x%02x", byte);
+    return text.data();
 }
 
 } // namespace

@@ -21,8 +21,8 @@ struct SiteContext {
 using RouteHandler = void (*)(const SiteContext&, const httplib::Request&, httplib::Response&);
 
 struct Route {
-    const char* path; ///< matched as it stands, without its query
-    RouteHandler handler;
+    const char* path = nullptr; ///< matched as it stands, without its query
+    RouteHandler handler = nullptr;
     /// The path names a folder, ending in "/", and the route answers every path below it.
     bool folder = false;
     /// The route answers GET, POST, PUT, PATCH and DELETE, and checks the method itself; otherwise it

@@ -41,9 +41,9 @@ void AdMobAsV3::setRewardOverwriteByInterstitial(bool overwrite) {
     runState().rewardOverwriteByInterstitial = overwrite;
 }
 
-AdMobAsV3::AdMobAsV3(Stage& stage, AdvertUnits units, int /*stageWidth*/, int /*stageHeight*/,
+AdMobAsV3::AdMobAsV3(Stage& stage, const AdvertUnits& units, int /*stageWidth*/, int /*stageHeight*/,
                      bool /*isChildDirected*/, bool testEnabled, bool preloadInterstitial,
-                     AdvertTesting testing)
+                     const AdvertTesting& testing)
     : m_context{.sdk = runtime().platform().phone.adverts,
                 .stage = stage,
                 .stageWidth = Stage::WIDTH,

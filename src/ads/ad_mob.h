@@ -45,8 +45,8 @@ public:
 
     /// `testing` holds what test mode uses: the sample units and the test devices. The stage size and the
     /// child-directed flag are not read: the stage's own size is taken, and child treatment follows consent.
-    AdMobAsV3(Stage& stage, AdvertUnits units, int stageWidth, int stageHeight, bool isChildDirected,
-              bool testEnabled, bool preloadInterstitial, AdvertTesting testing = {});
+    AdMobAsV3(Stage& stage, const AdvertUnits& units, int stageWidth, int stageHeight, bool isChildDirected,
+              bool testEnabled, bool preloadInterstitial, const AdvertTesting& testing = {});
     ~AdMobAsV3() override;
 
     bool isSupported() const override;

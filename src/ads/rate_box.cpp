@@ -83,7 +83,7 @@ bool storedFlag(const Json& data, std::string_view key) {
 
 } // namespace
 
-RateBoxExample::RateBoxExample(RateBoxOptions options) {
+RateBoxExample::RateBoxExample(const RateBoxOptions& options) {
     Rater& rater = runtime().platform().phone.rater;
     if (!rater.isSupported()) {
         traceLine("RateBox is not supported on this platform (not android or ios!)");

@@ -42,7 +42,7 @@ public:
     static constexpr std::string_view COUNTER_KEY = "reviewControllerCounter";
     static constexpr std::string_view DID_RATE_KEY = "didRate";
 
-    explicit RateBoxExample(RateBoxOptions options = {});
+    explicit RateBoxExample(const RateBoxOptions& options = {});
     ~RateBoxExample() override;
 
     /// The prompt of this run once one has set itself up; null before, and where the rater is missing.

@@ -38,7 +38,7 @@ void BannerPlaceholder::onAdded() {
 }
 
 void BannerPlaceholder::show() {
-    DisplayObject* button = find<DisplayObject>(BUTTON);
+    auto* button = find<DisplayObject>(BUTTON);
     if (!button)
         return;
     // The button's parent is the placeholder itself.

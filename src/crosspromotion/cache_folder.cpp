@@ -43,9 +43,7 @@ bool hasTransparentPixels(const BitmapData& picture) {
 } // namespace
 
 CacheFolder::CacheFolder(Settings settings, std::optional<bool> externalWrite)
-    : m_settings(std::move(settings)) {
-    m_externalWrite = externalWrite ? *externalWrite : probe();
-}
+    : m_settings(std::move(settings)), m_externalWrite(externalWrite ? *externalWrite : probe()) {}
 
 std::string CacheFolder::pathOf(std::string_view path) const {
     while (path.starts_with('/'))

@@ -83,11 +83,11 @@ void MoreGamesIcons::startDownload(const Record& record) {
     }
     // Failures are not heard: a failed download waits for the next due attempt on the same loader.
     loading->loader->onDone(
-        [this, record](std::shared_ptr<BitmapData> picture) { downloaded(record, picture); });
+        [this, record](const std::shared_ptr<BitmapData>& picture) { downloaded(record, picture); });
     loading->loader->load(record->icon_url);
 }
 
-void MoreGamesIcons::downloaded(const Record& record, std::shared_ptr<BitmapData> picture) {
+void MoreGamesIcons::downloaded(const Record& record, const std::shared_ptr<BitmapData>& picture) {
     release(record);
     // Bytes that are no picture count as a failed download and are tried again.
     if (!picture)

@@ -45,7 +45,7 @@ private:
 
     void tick();
     void startDownload(const Record& record);
-    void downloaded(const Record& record, std::shared_ptr<BitmapData> picture);
+    void downloaded(const Record& record, const std::shared_ptr<BitmapData>& picture);
     /// Takes the record's loader out of the map, keeping it alive until the delivery that reported it is
     /// over.
     void release(const Record& record);

@@ -109,10 +109,10 @@ struct PicLoader::State : Owner {
     void tryLoadFromDisk(const std::string& reference) {
         std::shared_ptr<PictureLoader> loader;
         try {
-            loader =
-                folder.loadBmd(fileName(reference), [this, reference](std::shared_ptr<BitmapData> picture) {
-                    readFromDisk(reference, std::move(picture));
-                });
+            loader = folder.loadBmd(fileName(reference),
+                                    [this, reference](const std::shared_ptr<BitmapData>& picture) {
+                                        readFromDisk(reference, picture);
+                                    });
         } catch (const FileError& error) {
             ZenTiq::debugLog(std::string("picture file unreadable: ") + error.what());
         }
@@ -122,7 +122,7 @@ struct PicLoader::State : Owner {
             startURL(reference);
     }
 
-    void readFromDisk(const std::string& reference, std::shared_ptr<BitmapData> picture) {
+    void readFromDisk(const std::string& reference, const std::shared_ptr<BitmapData>& picture) {
         if (const auto found = diskReads.find(reference); found != diskReads.end()) {
             retire(found->second); // its own callback is running
             diskReads.erase(found);
@@ -160,8 +160,8 @@ struct PicLoader::State : Owner {
         if (!entry.loader)
             entry.loader = std::make_shared<PictureLoader>();
         const std::string reference = entry.reference;
-        entry.loader->onDone([this, reference](std::shared_ptr<BitmapData> picture) {
-            picLoadedFromServer(reference, std::move(picture));
+        entry.loader->onDone([this, reference](const std::shared_ptr<BitmapData>& picture) {
+            picLoadedFromServer(reference, picture);
         });
         entry.loader->onFailed([reference](const std::string& error) {
             ZenTiq::debugLog("picture not loaded: " + reference + " " + error);
@@ -169,7 +169,7 @@ struct PicLoader::State : Owner {
         entry.loader->load(reference);
     }
 
-    void picLoadedFromServer(const std::string& reference, std::shared_ptr<BitmapData> picture) {
+    void picLoadedFromServer(const std::string& reference, const std::shared_ptr<BitmapData>& picture) {
         const auto entry = std::ranges::find(queue, reference, &Download::reference);
         if (entry == queue.end())
             return;

@@ -8,6 +8,7 @@
 #include "runtime/services/stores.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -21,8 +22,8 @@ constexpr char SEPARATOR = ',';
 constexpr char PACKAGE_ID_SEPARATOR = '.';
 /// Anything shorter is no game key, whatever another app left in the list.
 constexpr std::size_t SHORTEST_KEY = 3;
-constexpr int PLACES[] = {StorageInstalledGames::DIR_APP, StorageInstalledGames::DIR_DOC,
-                          StorageInstalledGames::DIR_USER};
+constexpr std::array PLACES{StorageInstalledGames::DIR_APP, StorageInstalledGames::DIR_DOC,
+                            StorageInstalledGames::DIR_USER};
 
 void trace(const std::string& line) {
     runtime().platform().log.trace("[StorageInstalledGames] " + line);
@@ -190,7 +191,8 @@ struct StorageInstalledGames::State {
     }
 };
 
-StorageInstalledGames::StorageInstalledGames(std::string gameKey) : m_state(std::make_unique<State>()) {
+StorageInstalledGames::StorageInstalledGames(const std::string& gameKey)
+    : m_state(std::make_unique<State>()) {
     State& state = *m_state;
     state.readRights();
     state.folder.emplace(CacheFolder::Settings{.folder = std::string(FOLDER),

@@ -17,7 +17,7 @@ public:
     static constexpr int DIR_DOC = 1;
     static constexpr int DIR_USER = 2;
 
-    explicit StorageInstalledGames(std::string gameKey);
+    explicit StorageInstalledGames(const std::string& gameKey);
     ~StorageInstalledGames();
 
     void loadStorageRights();

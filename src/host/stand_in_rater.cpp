@@ -161,7 +161,7 @@ void StandInRater::showRatingDialog() {
         auto& button = m_dialog->clip()->child<Sprite>(name);
         m_dialog->write(std::string(name) + ".txt", label);
         button.setHandCursor(true);
-        button.addListener(PointerEvent::CLICK, {this, [this, choice] { answer(choice); }});
+        button.addListener(PointerEvent::CLICK, {this, [this, choice = choice] { answer(choice); }});
     }
     later([this] { call(m_events.dialogShown); });
 }

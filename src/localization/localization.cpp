@@ -10,7 +10,6 @@
 #include "runtime/timeline/library.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace brimlo {
 namespace {
@@ -58,9 +57,9 @@ std::vector<std::shared_ptr<TextField>> standingFields(List& list) {
         return !field || field->discarded();
     });
     std::vector<std::shared_ptr<TextField>> fields;
-    for (const auto& entry : std::views::reverse(list))
-        if (entry.listed)
-            fields.push_back(entry.field.lock());
+    for (auto entry = list.rbegin(); entry != list.rend(); ++entry)
+        if (entry->listed)
+            fields.push_back(entry->field.lock());
     return fields;
 }
 
@@ -115,8 +114,10 @@ const LocLanguage* Localization::chooseLanguage() const {
 }
 
 const LocLanguage* Localization::lastWithCode(std::string_view code) const {
-    const auto found = std::ranges::find(std::views::reverse(_arrLang), code, &LocLanguage::shortCode);
-    return found == std::views::reverse(_arrLang).end() ? nullptr : &*found;
+    const auto found = std::find_if(_arrLang.rbegin(), _arrLang.rend(), [code](const LocLanguage& language) {
+        return language.shortCode == code;
+    });
+    return found == _arrLang.rend() ? nullptr : &*found;
 }
 
 void Localization::changeLang(const LocLanguage& lang) {
@@ -151,7 +152,7 @@ void Localization::locText(TextField& tf, std::string_view dicKey, int maxLine, 
 }
 
 // Only a field's first call stores its binding; every later one re-applies it.
-Localization::KeyBinding Localization::bind(TextField& tf, KeyBinding asked, bool setY) {
+Localization::KeyBinding Localization::bind(TextField& tf, const KeyBinding& asked, bool setY) {
     auto* bound = findField(_redrawList, tf);
     if (!bound)
         bound = &_redrawList.emplace_back(Registered<KeyBinding>{share(tf)});

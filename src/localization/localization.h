@@ -42,7 +42,8 @@ public:
     static constexpr std::string_view STORE_CODE = "loc";
     static constexpr std::string_view STORE_FLAG = "locIcon";
 
-    Localization(EngineKind kind, int flagColumnNum = 3, std::string_view alignment = MENU_ALIGNMENT_CENTER);
+    explicit Localization(EngineKind kind, int flagColumnNum = 3,
+                          std::string_view alignment = MENU_ALIGNMENT_CENTER);
     ~Localization() override;
 
     /// Called after every language change.
@@ -112,7 +113,7 @@ private:
     using FieldList = std::vector<Registered<Settings>>;
 
     void changeLang(const LocLanguage& lang);
-    KeyBinding bind(TextField& tf, KeyBinding asked, bool setY);
+    KeyBinding bind(TextField& tf, const KeyBinding& asked, bool setY);
     void fit(TextField& tf, std::string_view str, const AreaSettings& settings) const;
     Registered<AreaSettings>& relist(TextField& tf, Registered<AreaSettings>* former);
     const LocLanguage* chooseLanguage() const;

@@ -30,7 +30,7 @@ enum class RequestId : std::uint64_t {};
 class Http {
 public:
     struct Finished {
-        RequestId id;
+        RequestId id{};
         HttpResponse response;
     };
 

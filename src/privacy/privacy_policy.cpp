@@ -68,7 +68,7 @@ bool answerSaysYes(const Json& answer) {
 
 std::string textField(const Json& answer, const char* name, std::string fallback = {}) {
     const auto found = answer.find(name);
-    return found != answer.end() && found->is_string() ? found->get<std::string>() : fallback;
+    return found != answer.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
 }
 
 } // namespace

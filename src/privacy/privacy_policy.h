@@ -118,7 +118,7 @@ private:
     int m_barHeight = BAR_HEIGHT;
     std::optional<RequestId> m_noticeRequest;
 
-    void showNotice(const std::string& answer);
+    void showNotice(const std::string& body);
 };
 
 } // namespace brimlo

@@ -14,16 +14,16 @@ namespace {
 constexpr double WIDTH_OF_STAGE = 0.95;
 
 /// The house banner inside the dialog, in the reference box of 800 x 480.
-constexpr BannerPlacement REFERENCE_BANNER{.type = "horizontal",
-                                           .x = 206,
-                                           .y = 300,
-                                           .width = 386,
-                                           .height = 148,
-                                           .containerX = 20 * (386.0 / 780),
-                                           .containerY = 20 * (148.0 / 300),
-                                           .containerWidth = 742 * (386.0 / 780),
-                                           .containerHeight = 264 * (148.0 / 300),
-                                           .thumbSize = 242 * (386.0 / 780)};
+const BannerPlacement REFERENCE_BANNER{.type = "horizontal",
+                                       .x = 206,
+                                       .y = 300,
+                                       .width = 386,
+                                       .height = 148,
+                                       .containerX = 20 * (386.0 / 780),
+                                       .containerY = 20 * (148.0 / 300),
+                                       .containerWidth = 742 * (386.0 / 780),
+                                       .containerHeight = 264 * (148.0 / 300),
+                                       .thumbSize = 242 * (386.0 / 780)};
 
 } // namespace
 

@@ -107,7 +107,7 @@ void GoldEffectGameStep::play(MovieClip& main) {
 
 void GoldEffectGameStep::dispose() {
     AbstractGameStep::dispose();
-    if (auto main = m_main ? m_main->find<SkipStepPanel>("skipPanel") : nullptr; main && main->isShow())
+    if (auto* main = m_main ? m_main->find<SkipStepPanel>("skipPanel") : nullptr; main && main->isShow())
         main->hide();
     m_eventMap.removeAllListener();
 }

@@ -16,8 +16,7 @@ public:
     void dispose() override;
 
 private:
-    // NOLINTNEXTLINE(readability-identifier-naming)
-    void __show();
+    void __show(); // NOLINT(bugprone-reserved-identifier): the game's own name for the SHOW handler
 
     EventMap m_eventMap;
     MovieClip* m_main = nullptr;
@@ -35,8 +34,7 @@ public:
     void dispose() override;
 
 private:
-    // NOLINTNEXTLINE(readability-identifier-naming)
-    void __replayHandler();
+    void __replayHandler(); // NOLINT(bugprone-reserved-identifier): the game's own name for it
 
     EventMap m_eventMap;
     MovieClip* m_main = nullptr;

@@ -196,13 +196,10 @@ void GameStep10::onFrame() {
         return;
     m_speedNum += SPEED_UP;
     const double step = GAP + m_speedNum;
-    if (m_pet->localToGlobal().x > RIDE_ON_X && m_road->x() <= 0) {
+    if ((m_pet->localToGlobal().x > RIDE_ON_X && m_road->x() <= 0) || m_road->x() >= m_level->stopX)
         m_pet->setX(m_pet->x() - step);
-    } else if (m_road->x() >= m_level->stopX) {
-        m_pet->setX(m_pet->x() - step);
-    } else {
+    else
         m_road->setX(std::min(m_level->stopX, m_road->x() + step));
-    }
     turnWheels(step);
 
     const Rect bike = m_pet->bounds(m_pet->matrix());

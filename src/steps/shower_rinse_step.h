@@ -58,7 +58,7 @@ private:
 
 /// The rinse of the game: when the foam layer holds too little foam, fresh foam is put on the model's foam
 /// points first.
-class NewGameStep3_1 : public GameStep3 { // NOLINT(readability-identifier-naming)
+class NewGameStep3_1 : public GameStep3 {
 public:
     /// A layer with fewer children than this share of the model's points is refilled.
     static constexpr double REFILL_BELOW = 0.2;

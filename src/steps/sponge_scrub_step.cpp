@@ -24,7 +24,7 @@ constexpr double LEAST_BUBBLE_SCALE = 0.5;
 /// The shortest text that reads back as the same number.
 std::string shortest(double value) {
     std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    auto* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     return {text.data(), end};
 }
 

@@ -46,7 +46,7 @@ private:
     Sponge* m_sponge = nullptr;
     int m_boxLen = 0;
     int m_boxIndex = 0;
-    int _sfxDelay = 0; // NOLINT(readability-identifier-naming)
+    int _sfxDelay = 0;
     bool m_done = false;
 };
 

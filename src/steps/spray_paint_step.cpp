@@ -117,10 +117,10 @@ void GameStep11::onFrameEnd() {
     copyPartFrames();
 }
 
-void GameStep11::stamp(const std::shared_ptr<BitmapData>& paint, Point at) {
+void GameStep11::stamp(const std::shared_ptr<BitmapData>& paint, Point stagePoint) {
     if (!paint || !_brushMc)
         return;
-    paint->draw(*_brushMc, Matrix::translation(at.x, at.y), _colTran);
+    paint->draw(*_brushMc, Matrix::translation(stagePoint.x, stagePoint.y), _colTran);
 }
 
 void GameStep11::copyPartFrames() {

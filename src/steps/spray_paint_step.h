@@ -38,7 +38,6 @@ private:
     void stamp(const std::shared_ptr<BitmapData>& paint, Point stagePoint);
     void copyPartFrames();
 
-    // NOLINTBEGIN(readability-identifier-naming)
     DisplayObject* _brushMc = nullptr;
     MovieClip* m_hands = nullptr;
     Sprite* m_bodyhChangeMC = nullptr;
@@ -50,7 +49,6 @@ private:
     ColorTransform _colTran;
     bool _press = false;
     int _sfxDelay = 0;
-    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace brimlo

@@ -30,7 +30,6 @@ private:
     MovieClip* m_toolMovie = nullptr;
     Sprite* m_bowl = nullptr;
     MovieClip* m_tube = nullptr;
-    // NOLINTNEXTLINE(readability-identifier-naming)
     int _sfxDelay = 0;
 };
 

@@ -110,7 +110,7 @@ void CarriedItem::dispose() {
 }
 
 void DressItemHelp::setData(Sprite& container, Sprite& pet, Sprite& partMC, int partIndex,
-                            std::string partName, std::string itemClzName) {
+                            std::string partName, const std::string& itemClzName) {
     m_item = share(partMC);
     m_index = partIndex;
     // The item leaves a gap in the list while its copy is carried.

@@ -61,7 +61,7 @@ private:
 class DressItemHelp : public CarriedItem {
 public:
     void setData(Sprite& container, Sprite& pet, Sprite& partMC, int partIndex, std::string partName = {},
-                 std::string itemClzName = {});
+                 const std::string& itemClzName = {});
 
 private:
     void dropped(bool onBicycle) override;

@@ -36,7 +36,7 @@ public:
     /// Wires the category buttons and the close button; the dress-up screen calls it on every entry.
     void strfun22();
     void njk22();
-    void clickFunc122(int category);
+    void clickFunc122(int number);
     void closefun();
     void dragFunc22(std::string_view itemName);
 
@@ -53,8 +53,8 @@ private:
     Sprite* panel() const;
     MovieClip* page() const;
     /// Sets the page's items to their pictures and gives them the hand and the pick.
-    void wireItems(int category, bool wired);
-    void slideIn(int category);
+    void wireItems(int number, bool wired);
+    void slideIn(int number);
 
     MovieClip& m_main;
 };

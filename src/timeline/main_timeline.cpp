@@ -347,7 +347,7 @@ void MainTimeline::dressUpFrame() {
 }
 
 void MainTimeline::btnShow01() {
-    if (Sprite* pet = find<Sprite>("pet"))
+    if (auto* pet = find<Sprite>("pet"))
         m_slots.saveArmed(*pet, sharedobj, [this](int slot) { return m_slotPanel.charfemale(slot); });
 }
 

@@ -40,10 +40,8 @@ public:
     /// The thumbnail bicycle of pair 1 to 7, while the paint screen shows it.
     Sprite* charfemale(int pair) const;
 
-    // NOLINTBEGIN(readability-identifier-naming)
     void Load_setframe();
     void Functimer();
-    // NOLINTEND(readability-identifier-naming)
     void onSaveFunc(int slot);
     void closeFunc0011();
     void yesFunc001();

@@ -115,9 +115,10 @@ void ToolBoard::later(Milliseconds delay, std::function<void()> action) {
     });
 }
 
-void ToolBoard::tween(DisplayObject& target, std::vector<std::pair<int, double>> goals,
+void ToolBoard::tween(DisplayObject& target, const std::vector<std::pair<int, double>>& goals,
                       std::function<void()> then) {
     std::vector<Tween::Goal> moves;
+    moves.reserve(goals.size());
     for (const auto& [property, value] : goals)
         moves.push_back({Property(property), value});
     Tween& moving = runtime().tweens().to(target, SLIDE, moves);
@@ -197,7 +198,7 @@ void ToolBoard::startFun() {
     Sprite* button = panel ? panel->find<Sprite>("item" + std::to_string(m_nxtVar)) : nullptr;
     if (!button)
         return;
-    if (Sprite* hand = panel->find<Sprite>("hand_mc")) {
+    if (auto* hand = panel->find<Sprite>("hand_mc")) {
         hand->setVisible(true);
         hand->setPointerInput(false);
         hand->setPointerChildren(false);
@@ -322,7 +323,7 @@ void ToolBoard::itemfuns1() {
         if (tool().drop == Drop::ZoomSwap) {
             zoomTarget->gotoAndStop(NEW_PIECE);
             later(AFTER_SWAP, [this] { visiblefun(); });
-        } else if (MovieClip* inner = zoomTarget->find<MovieClip>("mc")) {
+        } else if (auto* inner = zoomTarget->find<MovieClip>("mc")) {
             inner->play();
         }
         return;
@@ -527,7 +528,8 @@ void bindToolBoards() {
     Library& library = runtime().library();
     for (const auto& [name, number] :
          {std::pair{"Symbol59_642", 1}, {"Symbol66_736", 2}, {"Symbol71_756", 3}})
-        library.bind(name, [number] { return std::make_shared<ToolBoard>(ToolBoard::kind(number)); });
+        library.bind(name,
+                     [number = number] { return std::make_shared<ToolBoard>(ToolBoard::kind(number)); });
     bindBoardTargets();
 }
 

@@ -85,7 +85,8 @@ private:
     void hideHint();
     /// Runs `action` later, unless the board has left the screen by then.
     void later(Milliseconds delay, std::function<void()> action);
-    void tween(DisplayObject& target, std::vector<std::pair<int, double>> goals, std::function<void()> then);
+    void tween(DisplayObject& target, const std::vector<std::pair<int, double>>& goals,
+               std::function<void()> then);
 
     Sprite* child(std::string_view path) const;
     MovieClip* clip(std::string_view path) const;

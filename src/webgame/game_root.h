@@ -36,10 +36,11 @@ public:
     /// Set once the title screen has done its once-a-run set-up.
     bool variValue = false;
 
-protected:
-    GameRoot() = default;
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
+
+protected:
+    GameRoot() = default;
     ~GameRoot();
     /// Makes this the run's document object.
     void publish();

@@ -8,7 +8,7 @@ namespace {
 
 /// Six openings in a row on one store: 'R' an in-app review, 'L' the legacy dialog; and after each, 'T'
 /// where the limit is reported and 'F' where it is not.
-struct StoreRules {
+struct StoreRules { // NOLINT(clang-analyzer-optin.performance.Padding): a few rows, in reading order
     InstallerStore store;
     bool inAppReviews;
     InstallerStore implementation;

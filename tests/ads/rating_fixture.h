@@ -63,6 +63,7 @@ public:
 };
 
 /// What the prompt and the button ask of the document object.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): made and destroyed as itself only
 class StandInRoot : public GameRoot {
 public:
     StandInRoot() { publish(); }

@@ -258,12 +258,12 @@ TEST_F(PhoneGateTest, WithoutFundingChoiceAGrownUpInTheEuGetsThePublisherStrings
         data = std::make_unique<TempDir>();
         site.answer("onStart:' int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; int_iba=" + std::string(iba) +
                     "; str_country=str_EU; int_fundingchoice=0; goto=game; '");
-        beforeStart = [this, limited] { run->phone.identifiers.limitAdTracking = limited; };
+        beforeStart = [this, limited = limited] { run->phone.identifiers.limitAdTracking = limited; };
         start(DeviceKind::Android);
         tickWithAnswers(2 * Stage::FRAME_RATE);
         ASSERT_TRUE(gate().isInit());
         EXPECT_FALSE(gate().isIBA());
-        EXPECT_TRUE(std::ranges::any_of(run->log.traces, [&](const std::string& line) {
+        EXPECT_TRUE(std::ranges::any_of(run->log.traces, [forced = forced](const std::string& line) {
             return line.find(forced) != std::string::npos;
         }));
         const AdvertConsent& rights = AdvertConsent::instance();

@@ -51,7 +51,7 @@ struct InterstitialTest : testing::Test {
         panel->setVisible(false);
         run->runtime.stage().addChild(panel);
         ZenTiq::DISPACHER().addListener(ZenTiq::INTERSTITIAL_DISMISSED,
-                                        {&listening, [this] { events.push_back("dismissed"); }});
+                                        {&listening, [this] { events.emplace_back("dismissed"); }});
         ads = std::make_unique<InterstitialAds>("brimlo", [this](const Json& entry) {
             events.push_back("clicked " + entry.value("game_id", std::string()));
         });

@@ -62,10 +62,11 @@ TEST_F(DiskFilesTest, AKilledWriterLeavesTheOldBytesOrTheNew) {
     for (int delay = 1; delay <= 20; ++delay) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        while (writer == 0) {
-            files.write(Folder::Storage, "save", second);
-            files.write(Folder::Storage, "save", first);
-        }
+        if (writer == 0)
+            for (;;) { // the child writes until it is killed
+                files.write(Folder::Storage, "save", second);
+                files.write(Folder::Storage, "save", first);
+            }
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

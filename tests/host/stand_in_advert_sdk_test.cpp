@@ -20,7 +20,7 @@ constexpr int FRAMES_A_SECOND = Stage::FRAME_RATE;
 constexpr std::string_view UNIT = "unit-interstitial";
 
 struct StandInAdvertSdkTest : testing::Test {
-    StandInAdvertSdkTest(DeviceOptions device = {.kind = DeviceKind::Android, .language = "en"})
+    StandInAdvertSdkTest(const DeviceOptions& device = {.kind = DeviceKind::Android, .language = "en"})
         : run(assetsFolder(), data.path(), device) {}
 
     StandInAdvertSdk& sdk() { return run.phone.adverts; }
@@ -28,11 +28,11 @@ struct StandInAdvertSdkTest : testing::Test {
 
     /// Events that are written down in `heard`.
     AdEvents recorder() {
-        return {.loaded = [this] { heard.push_back("loaded"); },
+        return {.loaded = [this] { heard.emplace_back("loaded"); },
                 .failedToLoad = [this](int code) { heard.push_back("failedToLoad " + std::to_string(code)); },
                 .failedToShow = [this](int code) { heard.push_back("failedToShow " + std::to_string(code)); },
-                .shown = [this] { heard.push_back("shown"); },
-                .dismissed = [this] { heard.push_back("dismissed"); },
+                .shown = [this] { heard.emplace_back("shown"); },
+                .dismissed = [this] { heard.emplace_back("dismissed"); },
                 .rewarded =
                     [this](double amount, const std::string& type) {
                         heard.push_back("rewarded " + std::to_string(int(amount)) + " " + type);

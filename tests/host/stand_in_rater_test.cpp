@@ -31,11 +31,11 @@ struct StandInRaterTest : testing::Test {
         run = std::make_unique<TestRun>(assetsFolder(), data.path(),
                                         DeviceOptions{.kind = kind, .language = "en"});
         rater().configure(SETTINGS);
-        rater().listen({.rate = [this] { heard.push_back("rate"); },
-                        .later = [this] { heard.push_back("later"); },
-                        .never = [this] { heard.push_back("never"); },
-                        .dialogShown = [this] { heard.push_back("dialogShown"); },
-                        .reviewCompleted = [this] { heard.push_back("reviewCompleted"); }});
+        rater().listen({.rate = [this] { heard.emplace_back("rate"); },
+                        .later = [this] { heard.emplace_back("later"); },
+                        .never = [this] { heard.emplace_back("never"); },
+                        .dialogShown = [this] { heard.emplace_back("dialogShown"); },
+                        .reviewCompleted = [this] { heard.emplace_back("reviewCompleted"); }});
     }
 
     StandInRater& rater() { return run->phone.rater; }

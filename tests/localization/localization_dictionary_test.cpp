@@ -8,7 +8,6 @@ namespace brimlo {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Dictionary : LocalizationDictionary {
     using LocalizationDictionary::checkForError;

@@ -33,7 +33,7 @@ constexpr double LIKENESS = 0.05;
 /// The mixer's output, which SDL's disk driver writes as it comes: signed 16-bit stereo samples at 44.1 kHz.
 /// Quieter than `SILENCE` is silence.
 constexpr int SILENCE = 64;
-constexpr std::streamoff BYTES_A_SECOND = 44100 * 2 * sizeof(std::int16_t);
+constexpr std::streamoff BYTES_A_SECOND = std::streamoff{44100} * 2 * sizeof(std::int16_t);
 constexpr std::streamoff HALF_A_SECOND_OF_SAMPLES = BYTES_A_SECOND / 2;
 
 /// What the window should show, and where a finger reaches Play and Yes, as the same game shows it without a

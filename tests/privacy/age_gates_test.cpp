@@ -126,7 +126,7 @@ TEST_F(AgeGates, TheParentsTaskFailsOnTheSecondWrongAnswer) {
     EXPECT_FALSE(task.child("mc.txt_wrong").visible());
     const auto wrongButton = [&] {
         for (int n = 0; n < ZenParentsTask::ANSWER_BUTTONS; ++n) {
-            const std::string button = "mc.b" + std::to_string(n);
+            std::string button = "mc.b" + std::to_string(n);
             if (task.child<TextField>(button + ".txt").text() != std::to_string(task.result))
                 return button;
         }

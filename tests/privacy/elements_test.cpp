@@ -17,7 +17,6 @@ namespace brimlo {
 namespace {
 
 using consent::Value;
-using testing::ElementsAre;
 
 double number(const std::optional<Value>& value) {
     return value ? consent::toNumber(*value) : std::nan("");

@@ -51,7 +51,7 @@ TEST_F(ImageCodecTest, SaysWhyItRefusesAFile) {
         {"\xFF\xD8\xFF\xD0\0\x0B"s + hugeFrame + encodeJpeg(image, 50).substr(2), "broken"},
     };
     for (const auto& [bytes, reason] : cases)
-        EXPECT_THAT([&] { decodeImage(bytes); },
+        EXPECT_THAT([&bytes = bytes] { decodeImage(bytes); },
                     testing::ThrowsMessage<ImageError>(testing::HasSubstr(reason)));
 }
 

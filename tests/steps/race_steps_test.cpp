@@ -105,8 +105,11 @@ struct RaceTest : testing::Test, GameRun {
         if (free(now))
             return now;
         double best = now;
-        for (double g = level.top + GROUND; g <= level.bottom + GROUND; g += 2)
-            if (free(g) && (best == now || std::abs(g - now) < std::abs(best - now)))
+        // Every second pixel of the road's height, counted in whole steps.
+        const double top = level.top + GROUND;
+        for (int step = 0; top + 2.0 * step <= level.bottom + GROUND; ++step)
+            if (const double g = top + 2.0 * step;
+                free(g) && (best == now || std::abs(g - now) < std::abs(best - now)))
                 best = g;
         return best;
     }

@@ -100,8 +100,8 @@ TEST_F(SprayPaintTest, NextKeepsThePaintForTheSlotAndTheNextScreenShowsIt) {
     ASSERT_TRUE(layer.mask());
     int onBody = 0;
     int painted = 0;
-    for (double x = 40; x <= 680; x += 4) {
-        const Point same = main().child("pet").localToGlobal({x, 180});
+    for (int x = 40; x <= 680; x += 4) {
+        const Point same = main().child("pet").localToGlobal({double(x), 180});
         if (!layer.mask()->covers(same))
             continue;
         ++onBody;

@@ -70,8 +70,8 @@ public:
         int shows = 0;
 
     protected:
-        void later(std::function<void()> answer) {
-            runtime().scheduler().after(this, Milliseconds(0), std::move(answer));
+        void later(const std::function<void()>& answer) {
+            runtime().scheduler().after(this, Milliseconds(0), answer);
         }
 
     private:

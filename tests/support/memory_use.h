@@ -22,7 +22,7 @@ struct MemoryUse {
 
     /// How much more this is than `earlier`, in percent of it.
     double growthOver(const MemoryUse& earlier, std::size_t MemoryUse::*measure) const {
-        const double before = double(earlier.*measure);
+        const auto before = double(earlier.*measure);
         return before == 0 ? 0 : 100 * (double(this->*measure) - before) / before;
     }
 };

@@ -35,7 +35,7 @@ struct MoreGamesFixture : testing::Test {
         return *m_list;
     }
 
-    static Json game(int campaign, int id, std::string title = {}, std::string date = "1",
+    static Json game(int campaign, int id, const std::string& title = {}, std::string date = "1",
                      std::string icon = {}) {
         const std::string key = std::to_string(campaign) + "_" + std::to_string(id);
         return {{"campaign_id", campaign},

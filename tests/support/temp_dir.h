@@ -29,7 +29,7 @@ public:
 
     /// Makes the directories on the way, and returns the file's full path.
     std::filesystem::path write(const std::filesystem::path& relative, std::string_view text) const {
-        const std::filesystem::path file = m_path / relative;
+        std::filesystem::path file = m_path / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
         return file;

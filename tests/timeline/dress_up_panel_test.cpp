@@ -17,7 +17,6 @@
 namespace brimlo {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -26,7 +26,7 @@ Sprite& holderAt(Sprite& root, std::string_view path) {
     for (std::size_t start = 0; start < path.size();) {
         const std::size_t dot = std::min(path.find('.', start), path.size());
         const std::string name(path.substr(start, dot - start));
-        Sprite* next = parent->find<Sprite>(name);
+        auto* next = parent->find<Sprite>(name);
         if (!next) {
             next = &parent->addChild(std::make_shared<Sprite>());
             next->setName(name);

@@ -110,7 +110,13 @@ struct ToolBoardTest : testing::Test, GameRun {
         }
         if (!shown("bgclip.obj"))
             return false;
-        // A tool rides on the finger: first a drop on nothing, then on its target.
+        dropTool(now);
+        tick(Stage::FRAME_RATE / 2);
+        return true;
+    }
+
+    /// A tool rides on the finger: first a drop on nothing, then on its target.
+    void dropTool(ToolBoard& now) {
         tapAt(NOWHERE);
         const int number = screen() - MainTimeline::BOARD_1 + 1;
         const int step = now.nxtVar();
@@ -131,8 +137,6 @@ struct ToolBoardTest : testing::Test, GameRun {
         } else {
             tapAt(centreOf("bgclip.panel1.place11"));
         }
-        tick(Stage::FRAME_RATE / 2);
-        return true;
     }
 };
 

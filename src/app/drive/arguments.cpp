@@ -14,7 +14,8 @@ constexpr double FARTHEST_COORDINATE = 1e6;
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(BLANKS);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 template <class Number>

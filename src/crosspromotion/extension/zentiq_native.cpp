@@ -19,7 +19,7 @@ constexpr std::string_view CREATION_FAILED = "The native extension context could
 constexpr std::string_view SECOND_INSTANCE =
     "The singleton has already been created. Use Zentiq.service to access the functionality";
 constexpr std::string_view EXTENSION_ERROR = "extension:error";
-constexpr std::string_view NO_CONTEXT_TYPE = "";
+constexpr std::string_view NO_CONTEXT_TYPE{};
 
 /// The class's own state for the run: the instance and the context it speaks through.
 struct ZentiqState {

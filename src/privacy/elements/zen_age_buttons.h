@@ -40,8 +40,8 @@ protected:
 private:
     void setUp();
     std::string labelOf(int button) const;
-    void wire(Sprite& button, std::string_view label, bool back);
-    void pick(const std::string& label);
+    void wire(Sprite& button, std::string_view text, bool isBack);
+    void pick(const std::string& picked);
     void back();
     void updAge();
 

@@ -51,7 +51,7 @@ public:
     void setDefaultSettingsData(std::string script) { m_defaultSettingsData = std::move(script); }
 
     /// Parses a script, runs its head, and opens its first popup while int_agree reads null.
-    void parse(std::string_view script);
+    void parse(std::string_view text);
     /// Runs a command list; throws `ScriptFailure` when a command in it fails. Elements run onStart so.
     void parseCmdList(std::string_view list);
     /// Runs a press's list; a failure only ends that run.

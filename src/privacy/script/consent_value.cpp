@@ -1,10 +1,11 @@
 #include "privacy/script/consent_value.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale is POSIX's, and only this header has it
 
 namespace brimlo::consent {
 namespace {
@@ -107,16 +108,16 @@ std::string numberToText(double number) {
     if (number == 0)
         return "0";
     // The shortest round trip in scientific form, "d.ddde+x", gives the digits and the exponent.
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::abs(number), std::chars_format::scientific).ptr;
-    const std::string_view scientific(buffer, end - buffer);
+    std::array<char, 64> buffer{};
+    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                       std::abs(number), std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), written.ptr);
     const std::size_t e = scientific.find('e');
     std::string digits(scientific.substr(0, e));
     if (digits.size() > 1)
         digits.erase(1, 1);
     int exponent = 0;
-    std::from_chars(scientific.data() + e + 2, end, exponent);
+    std::from_chars(scientific.data() + e + 2, written.ptr, exponent);
     if (scientific[e + 1] == '-')
         exponent = -exponent;
 

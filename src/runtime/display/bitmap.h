@@ -25,8 +25,8 @@ public:
 private:
     /// Small bitmaps at a scale of their own are resampled once a scale step and copied on whole pixels.
     struct Copy {
-        double scaleX;
-        double scaleY;
+        double scaleX = 1;
+        double scaleY = 1;
         Point corner; ///< where its top left pixel goes
     };
     std::optional<Copy> copyFor(const Painting& painting) const;

@@ -117,10 +117,10 @@ public:
 
     /// Where and how a leaf paints itself.
     struct Painting {
-        cairo_t* context;
-        Matrix matrix; ///< from the object to the context's pixels, and already set on the context
-        double alpha;  ///< always 1 unless `fadesItself`
-        bool zooming;  ///< the scale is being animated, so a sharp raster for it is not worth making
+        cairo_t* context = nullptr;
+        Matrix matrix;        ///< from the object to the context's pixels, and already set on the context
+        double alpha = 1;     ///< always 1 unless `fadesItself`
+        bool zooming = false; ///< the scale is being animated, so a sharp raster for it is not worth making
     };
 
     /// What a leaf itself shows, in its own coordinates.

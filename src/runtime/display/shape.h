@@ -23,8 +23,8 @@ private:
     struct Figure {
         Rect area;
         Point corner;
-        Rgb color;
-        double alpha;
+        Rgb color = 0;
+        double alpha = 1;
     };
 
     void add(const Figure& figure);

@@ -38,7 +38,7 @@ bool Sprite::contains(const DisplayObject& object) const {
     return &object == this || (object.parent() && contains(*object.parent()));
 }
 
-void Sprite::addChildAt(Ptr child, int index) {
+void Sprite::addChildAt(const Ptr& child, int index) {
     if (!child)
         throw std::invalid_argument("there is no child to add to \"" + name() + "\"");
     for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent())

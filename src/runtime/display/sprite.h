@@ -24,7 +24,7 @@ public:
         return *child;
     }
     /// The index is clamped.
-    void addChildAt(Ptr child, int index);
+    void addChildAt(const Ptr& child, int index);
     void setChildIndex(DisplayObject& child, int index);
     /// The child stays valid until the handler in progress has returned.
     void removeChild(DisplayObject& child);

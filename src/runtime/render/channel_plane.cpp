@@ -16,6 +16,7 @@ public:
 
     int radius() const { return m_radius; }
     std::uint8_t average(int wholeSum, int rimSum) const {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the sums are never negative; a blur's inner loop
         return std::uint8_t(float(wholeSum) * m_wholeWeight + float(rimSum) * m_rimWeight + 0.5F);
     }
 

@@ -86,7 +86,8 @@ std::optional<char32_t> referencedCharacter(std::string_view name) {
 /// `text` starts after an ampersand, which stands for itself unless a known reference follows.
 std::string takeReference(std::string_view& text) {
     const std::size_t length = text.substr(0, MAX_REFERENCE_LENGTH).find(';');
-    const auto character = length == text.npos ? std::nullopt : referencedCharacter(text.substr(0, length));
+    const auto character =
+        length == std::string_view::npos ? std::nullopt : referencedCharacter(text.substr(0, length));
     if (!character)
         return "&";
     take(text, length + 1);

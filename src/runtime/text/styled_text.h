@@ -12,8 +12,8 @@ class StyledText {
 public:
     /// A stretch of one format, in bytes of `text()`. The runs cover the text, and none is empty.
     struct Run {
-        std::size_t begin;
-        std::size_t end;
+        std::size_t begin = 0;
+        std::size_t end = 0;
         TextFormat format;
 
         bool operator==(const Run&) const = default;

@@ -30,7 +30,7 @@ private:
     enum class State { Waiting, Moving, Arrived, Ended };
 
     struct Track {
-        Goal goal;
+        Goal goal{};
         double from = 0;
     };
 

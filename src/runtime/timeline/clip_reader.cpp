@@ -3,13 +3,15 @@
 #include "runtime/timeline/layer_content_reader.h"
 #include "runtime/timeline/simple_button.h"
 
+#include <array>
+
 namespace brimlo {
 namespace {
 
 using Easing = std::optional<Ease>;
 
 /// "scale" comes first, so that "scaleX" or "scaleY" beside it wins.
-constexpr std::pair<const char*, Property> NUMBER_PROPERTIES[]{
+constexpr auto NUMBER_PROPERTIES = std::to_array<std::pair<const char*, Property>>({
     {"x", Property::X},
     {"y", Property::Y},
     {"scale", Property::ScaleX},
@@ -18,7 +20,7 @@ constexpr std::pair<const char*, Property> NUMBER_PROPERTIES[]{
     {"scaleY", Property::ScaleY},
     {"rotation", Property::Rotation},
     {"alpha", Property::Alpha},
-};
+});
 
 Easing readEasing(Fields& fields, Easing fallback) {
     const Json* json = fields.find("ease");

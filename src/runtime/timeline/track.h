@@ -27,7 +27,7 @@ template <class Value>
 class Track {
 public:
     struct Key {
-        int frame;
+        int frame = 0;
         Value value;
         std::optional<Ease> easing; ///< of the move to the next key; without one the value holds
     };

@@ -3,6 +3,8 @@
 #include "runtime/runtime.h"
 #include "runtime/time/tweens.h"
 
+#include <utility>
+
 namespace brimlo {
 
 DisVisibleChangeHelp::DisVisibleChangeHelp(DisplayObject& dis, bool isShow,
@@ -12,7 +14,7 @@ DisVisibleChangeHelp::DisVisibleChangeHelp(DisplayObject& dis, bool isShow,
         .tweens()
         .to(dis, isShow ? SHOW_TIME : HIDE_TIME, {{Property::ScaleX, scale}, {Property::ScaleY, scale}})
         .eased(isShow ? Ease::ElasticOut : Ease::ElasticIn)
-        .then(&dis, [&dis, isShow, handler] {
+        .then(&dis, [&dis, isShow, handler = std::move(handler)] {
             dis.setVisible(isShow);
             if (handler) {
                 handler->excute();

@@ -49,7 +49,7 @@ void EffectManager::play(const EffectParamVo& request) {
     if (!container || !runtime().library().has(request.effectName))
         return;
     MovieClip& outer = runtime().library().place(*container, request.effectName);
-    outer.setPosition(request.goalPt.value_or(Point{Stage::WIDTH / 2, Stage::HEIGHT / 2}));
+    outer.setPosition(request.goalPt.value_or(Point{Stage::WIDTH / 2.0, Stage::HEIGHT / 2.0}));
     MovieClip* played = playedClip(outer, request.goldType);
     if (!played)
         return runtime().platform().log.trace(MISSING_INNER_CLIP);

@@ -32,7 +32,7 @@ private:
 class Shower : public MovieClip, public IDispose {
 public:
     static constexpr std::string_view LIBRARY_NAME = "Shower";
-    static constexpr std::string_view musicName = "shower"; // NOLINT(readability-identifier-naming)
+    static constexpr std::string_view musicName = "shower";
     static constexpr double FADE_STEP = 0.1;
 
     Shower();

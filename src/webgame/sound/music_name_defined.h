@@ -6,7 +6,6 @@
 namespace brimlo::MusicNameDefined {
 
 // The names are those that the screens know these sounds by.
-// NOLINTBEGIN(readability-identifier-naming)
 
 /// A step's Next button appears.
 inline constexpr std::string_view BTN_show = "pop";
@@ -29,6 +28,5 @@ inline constexpr std::string_view click = "click";
 inline constexpr std::string_view starmc = "starmc";
 inline constexpr std::string_view PaintSpray = "PaintSpray";
 inline constexpr std::string_view Spongesound = "Spongesound";
-// NOLINTEND(readability-identifier-naming)
 
 } // namespace brimlo::MusicNameDefined

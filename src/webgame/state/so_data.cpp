@@ -9,6 +9,7 @@
 #include "webgame/state/save_type.h"
 #include "webgame/state/share_object_manager.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ namespace brimlo {
 
 namespace {
 
-constexpr Rgb SWATCHES[ColorTable::SWATCH_COUNT]{
+constexpr std::array<Rgb, ColorTable::SWATCH_COUNT> SWATCHES{
     0xEDEAEF, 0x1D1D1E, 0xF440F0, 0xE20052, 0xFF0000, 0x96D300, 0xFF78CA,
     0xFFE949, 0x4082FF, 0x1A61FF, 0x00ED87, 0x711CF7, 0x677ABC, 0xA434C5,
     0xF433AC, 0xE15B02, 0xBBE31C, 0xBE96FC, 0xEEBF8C, 0x26B3AB, 0xFF8040,
@@ -27,12 +28,12 @@ struct DressPrice {
     int gold;
 };
 
-constexpr DressPrice DRESS_PRICES[]{
+constexpr auto DRESS_PRICES = std::to_array<DressPrice>({
     {"p1_14", 150}, {"p1_15", 260}, {"p1_16", 380}, {"p1_17", 450}, {"p1_18", 520}, {"p1_19", 600},
     {"p1_20", 700}, {"p1_21", 850}, {"p2_14", 50},  {"p2_16", 120}, {"p2_18", 180}, {"p2_20", 220},
     {"p2_21", 300}, {"p2_22", 380}, {"p2_23", 560}, {"p2_25", 580}, {"p3_18", 150}, {"p3_21", 200},
     {"p3_22", 300}, {"p3_24", 400}, {"p3_23", 550}, {"p3_20", 680}, {"p3_17", 780}, {"p3_19", 900},
-};
+});
 
 ShareObjectManager& store() {
     return ShareObjectManager::getInstance();
@@ -76,8 +77,10 @@ std::string modelList(const Json& lists) {
 Json splitAtCommas(const std::string& list) {
     Json items = Json::array();
     std::size_t begin = 0;
-    for (std::size_t comma; (comma = list.find(',', begin)) != std::string::npos; begin = comma + 1)
+    for (std::size_t comma = list.find(','); comma != std::string::npos; comma = list.find(',', begin)) {
         items.push_back(list.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
     items.push_back(list.substr(begin));
     return items;
 }
@@ -165,8 +168,8 @@ bool SOData::hasLockType(std::string_view saveType, int type) {
 }
 
 double SOData::getDressCostNum(std::string_view key) {
-    const auto* found = std::ranges::find(DRESS_PRICES, key, &DressPrice::key);
-    if (found != std::end(DRESS_PRICES))
+    const auto found = std::ranges::find(DRESS_PRICES, key, &DressPrice::key);
+    if (found != DRESS_PRICES.end())
         return found->gold;
     runtime().platform().log.trace("[SOData] has not key:" + std::string(key));
     return std::numeric_limits<double>::quiet_NaN();

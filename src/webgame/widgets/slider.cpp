@@ -3,6 +3,7 @@
 #include "runtime/runtime.h"
 #include "webgame/widgets/slider_event.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -18,9 +19,9 @@ double roundHalfUp(double value) {
 
 /// 10 to the power of the digits after the point in the shortest text of `interval`.
 double decimalScale(double interval) {
-    char text[32];
-    const auto end = std::to_chars(std::begin(text), std::end(text), interval).ptr;
-    const std::string_view written(text, end);
+    std::array<char, 32> text{};
+    const std::to_chars_result converted = std::to_chars(text.data(), text.data() + text.size(), interval);
+    const std::string_view written(text.data(), converted.ptr);
     const auto point = written.find('.');
     if (point == std::string_view::npos || written.find('e') != std::string_view::npos)
         return 1;

@@ -155,17 +155,17 @@ public:
     }
     void clearContainer() override {
         shown.clear();
-        log.push_back("clear");
+        log.emplace_back("clear");
     }
-    void raisePopup() override { log.push_back("raise"); }
-    void removeCover() override { log.push_back("uncover"); }
-    void stretchContainer() override { log.push_back("stretch"); }
-    void showPolicy() override { log.push_back("policy"); }
-    void formsClosed() override { log.push_back("closed"); }
-    void setConsentButtonScale(double scale) override { log.push_back("button " + toText(scale)); }
+    void raisePopup() override { log.emplace_back("raise"); }
+    void removeCover() override { log.emplace_back("uncover"); }
+    void stretchContainer() override { log.emplace_back("stretch"); }
+    void showPolicy() override { log.emplace_back("policy"); }
+    void formsClosed() override { log.emplace_back("closed"); }
+    void setConsentButtonScale(double scale) override { log.emplace_back("button " + toText(scale)); }
     void saveTable(const VariableTable& table) override {
         saved = table;
-        log.push_back("save");
+        log.emplace_back("save");
     }
     void saveScript(std::string_view script) override { savedScript = std::string(script); }
     void trace(std::string_view line) override { traces.emplace_back(line); }
