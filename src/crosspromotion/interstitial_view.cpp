@@ -86,6 +86,8 @@ void InterstitialView::build() {
     m_background->setVisible(false);
 
     m_clip->addListener(Event::ENTER_FRAME, {this, &InterstitialView::onFrame});
+    // A whole tap, not a press: the creative leaves the game for a store page, and a child's finger that
+    // lands on it and slides away must not take the child there.
     m_creativeClip->addListener(PointerEvent::CLICK, {this, &InterstitialView::onCreativeClick});
     m_closeClip->addListener(PointerEvent::CLICK, {this, &InterstitialView::onCloseClick});
 }
