@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <fstream>
 
 namespace brimlo {
@@ -23,7 +24,7 @@ struct Size {
     const char* name;
     int scale;
 };
-constexpr Size SIZES[] = {{"1280x768", 1}, {"2560x1536", 2}};
+constexpr std::array<Size, 2> SIZES{{{"1280x768", 1}, {"2560x1536", 2}}};
 
 double quantile(std::vector<double> times, double fraction) {
     std::ranges::sort(times);

@@ -37,9 +37,12 @@ protected:
     /// Puts `clip` on the stage. `others` are further entries of the clips file.
     MovieClip& show(const std::string& clip, const std::string& others = R"("Unused": {})") {
         for (const std::string size : {"10", "20"}) {
-            assets.write("art/" + size + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" +
-                                                     size + ' ' + size +
-                                                     R"("><rect width="20" height="20"/></svg>)");
+            std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )";
+            picture += size;
+            picture += ' ';
+            picture += size;
+            picture += R"("><rect width="20" height="20"/></svg>)";
+            assets.write("art/" + size + ".svg", picture);
         }
         assets.write("art/test.clips.json", R"({"Main": )" + clip + ", " + others + "}");
         return library.place(run.runtime.stage(), "Main", "main");
@@ -61,7 +64,7 @@ protected:
         return names;
     }
 
-    MovieClip::Script say(std::string line) {
+    MovieClip::Script say(const std::string& line) {
         return [this, line] { lines.push_back(line); };
     }
 

@@ -86,13 +86,12 @@ TEST_F(GameFlowTest, TheDriverMovesByItsDataTypes) {
 
 TEST_F(GameFlowTest, AJumpToTheCurrentStepChangesNothing) {
     send(GameType::SKIP, 4);
-    IGameStep* step = driver().gameStep();
     tick(Stage::FRAME_RATE);
     const int settled = rootChildren();
     send(GameType::SKIP, 5);
     ASSERT_EQ(rootChildren(), settled + 1);
     tick(Stage::FRAME_RATE);
-    step = driver().gameStep();
+    IGameStep* step = driver().gameStep();
     send(GameType::SKIP, 5);
     EXPECT_EQ(driver().gameStep(), step);
     EXPECT_EQ(rootChildren(), settled);

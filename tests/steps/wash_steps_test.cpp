@@ -281,8 +281,11 @@ TEST_F(WashTest, OnceTheHintHasPlayedTheToolShowsAllOverTheBicycle) {
     for (const std::string tool : {"sponge", "shower", "towel"}) {
         tick(3 * Stage::FRAME_RATE);
         auto& clip = main().child(tool);
-        for (double x = OVER_THE_BICYCLE.x; x < OVER_THE_BICYCLE.right(); x += 40)
-            for (double y = OVER_THE_BICYCLE.y; y < OVER_THE_BICYCLE.bottom(); y += 40) {
+        constexpr int STRIDE = 40;
+        for (int across = 0; OVER_THE_BICYCLE.x + across * STRIDE < OVER_THE_BICYCLE.right(); ++across)
+            for (int down = 0; OVER_THE_BICYCLE.y + down * STRIDE < OVER_THE_BICYCLE.bottom(); ++down) {
+                const double x = OVER_THE_BICYCLE.x + across * STRIDE;
+                const double y = OVER_THE_BICYCLE.y + down * STRIDE;
                 move({x, y});
                 tick();
                 ASSERT_TRUE(clip.shown()) << tool << " at " << x << ", " << y;

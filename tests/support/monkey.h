@@ -66,8 +66,8 @@ public:
     /// How many of the last events a fault report repeats, to retrace it.
     static constexpr std::size_t TRAIL_LENGTH = 25;
 
-    Monkey(std::uint32_t seed, const std::filesystem::path& dataFolder, std::optional<std::string> site = {})
-        : m_seed(seed), m_random(seed), m_dataFolder(dataFolder), m_site(std::move(site)) {}
+    Monkey(std::uint32_t seed, std::filesystem::path dataFolder, std::optional<std::string> site = {})
+        : m_seed(seed), m_random(seed), m_dataFolder(std::move(dataFolder)), m_site(std::move(site)) {}
 
     /// Plays `events` events, stopping at the first fault. `progress` hears how far it got now and then.
     MonkeyOutcome play(int events, const std::function<void(const MonkeyOutcome&)>& progress = {}) {

@@ -19,6 +19,7 @@ constexpr const char* ERRORS_FILE = "errors.txt";
 
 pid_t spawn(std::vector<std::string> words, int socket, const std::filesystem::path& errors) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -95,7 +95,7 @@ TEST_F(ProgressBarTest, ItGrowsInOnceUntilInitAndShrinksAwayStillVisible) {
 }
 
 TEST_F(ProgressBarTest, AStepFindsItThroughItsInterface) {
-    IProgressBar* found = runtime.stage().find<IProgressBar>("progressBar");
+    auto* found = runtime.stage().find<IProgressBar>("progressBar");
     ASSERT_EQ(found, &bar);
 }
 
