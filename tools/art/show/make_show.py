@@ -3,7 +3,8 @@
 
 Writes, under assets/art/show/:
   stage.svg                  the backdrop, 1280 x 768: a little theatre with the curtains drawn open
-  lights/cone-*.svg          one soft spotlight cone each, hanging from its top point at (0, 0)
+  lights/cone-*.svg          one soft spotlight cone each, hanging from its lamp's mount at (0, 0)
+  lights/lamp-*.svg          the lamp each cone shines from, hanging from its mount at (0, 0)
   lights/twinkle.svg         a four-pointed twinkle, centred on (0, 0)
   confetti/*.svg             one piece of confetti each (shape and colour), centred on (0, 0)
   cheer/*.svg                the parts of the cheering girl and boy; (0, 0) is between the feet, on the ground
@@ -311,13 +312,17 @@ TWINKLES = [(196, 270, 0.9), (360, 160, 0.7), (520, 250, 0.6), (760, 170, 0.8), 
 LIGHTS_FRAMES = 120
 
 
-def cone_svg(colour, length, spread, name):
-    """A little stage lamp hanging from its mount at (0, 0), and the soft cone of coloured light it throws.
+LAMP_MOUTH = 44           # where the light leaves the lamp, below its mount at (0, 0)
 
-    The lamp turns with its light; the cone is strong at the lamp and fades downwards to a soft pool.
+
+def cone_svg(colour, length, spread, name):
+    """The soft cone of coloured light a lamp hanging at (0, 0) throws, strong at the lamp and fading downwards.
+
+    The cone holds no opaque ink, so it may be turned with a cheaper filter than the lamp: the lamp is a picture
+    of its own, turned with it.
     """
-    mouth = 44
-    svg = Picture((-spread - 2, -12, 2 * spread + 4, mouth + length + spread * 0.3 + 4))
+    mouth = LAMP_MOUTH
+    svg = Picture((-spread - 2, mouth - 2, 2 * spread + 4, length + spread * 0.3 - 6))
     fill = svg.linear([(0, colour, 0.34), (0.5, colour, 0.17), (1, colour, 0.06)])
     cap = spread * 0.28
     svg.add(path(f"M-15 {mouth}L{-spread} {mouth + length}A{spread} {fmt(cap)} 0 0 0 {spread} {mouth + length}"
@@ -325,9 +330,15 @@ def cone_svg(colour, length, spread, name):
     core = svg.linear([(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
     svg.add(path(f"M-7 {mouth}L{fmt(-spread * 0.35)} {fmt(mouth + length * 0.75)}"
                  f"L{fmt(spread * 0.35)} {fmt(mouth + length * 0.75)}L7 {mouth}Z", core))
-    # the lamp: a round can on a short stem, its glass glowing in the light's colour
+    svg.write(name)
+
+
+def lamp_svg(colour, name):
+    """A little stage lamp hanging from its mount at (0, 0): a round can on a short stem, its glass glowing in
+    the colour of its light at the top of the cone."""
+    svg = Picture((-29, -14, 58, 66))
     body, body_shade = "#efe3f7", "#d3bfe6"
-    lamp = mouth / 1.35  # the lamp is drawn 1.35 times larger, its glass at the top of the cone
+    lamp = LAMP_MOUTH / 1.35  # the lamp is drawn 1.35 times larger
     svg.add('<g transform="scale(1.35)">')
     svg.add(path("M0-4V8", stroke=body_shade, width=6))
     svg.add(f'<circle cx="0" cy="-2" r="6" fill="{body_shade}"/>')
@@ -371,8 +382,9 @@ def twinkle_keys(delay, frames, peak):
 def lights_clip():
     layers = []
     for (colour, top, length, spread, swing, reverse), name in zip(CONES, ("pink", "yellow", "teal")):
-        layers.append({"picture": f"lights/cone-{name}.svg", "x": top[0], "y": top[1],
-                       "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
+        for part in ("cone", "lamp"):
+            layers.append({"picture": f"lights/{part}-{name}.svg", "x": top[0], "y": top[1],
+                           "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
     rng = random.Random(11)
     for i, (x, y, peak) in enumerate(TWINKLES):
         for turn in range(3):  # each twinkles three times in the loop, at different times
@@ -704,6 +716,7 @@ def main():
     stage_svg()
     for (colour, _top, length, spread, _swing, _reverse), name in zip(CONES, ("pink", "yellow", "teal")):
         cone_svg(colour, length, spread, f"lights/cone-{name}.svg")
+        lamp_svg(colour, f"lights/lamp-{name}.svg")
     twinkle_svg("lights/twinkle.svg")
     for shape in CONFETTI_SHAPES:
         for name, colour in CONFETTI_COLOURS.items():
