@@ -160,7 +160,7 @@ def bunting(svg, p0, p1, p2, flags, size=34):
         colour = BUNTING[i % len(BUNTING)]
         svg.add(f'<path d="M{pts([a])}L{pts([b])}L{pts([tip])}Z" fill="{colour}"/>',
                 f'<path d="M{pts([a])}L{fmt(mx)} {fmt(my)}L{fmt(mx - 3)} {fmt(my + size * 0.7)}Z" fill="#ffffff" '
-                f'opacity=".35"/>')
+                f'fill-opacity=".35"/>')
 
 
 def star_garland(svg, x, top, length, count, seed):
@@ -173,7 +173,7 @@ def star_garland(svg, x, top, length, count, seed):
         svg.add(f'<path d="{rounded_star_d(x, y, r, r * 0.5, turn=-90 + rng.uniform(-12, 12))}" '
                 f'fill="{GARLAND_STAR}"/>',
                 f'<circle cx="{fmt(x - r * 0.25)}" cy="{fmt(y - r * 0.25)}" r="{fmt(r * 0.22)}" fill="#ffffff" '
-                f'opacity=".7"/>')
+                f'fill-opacity=".7"/>')
 
 
 def curtain(svg, side):
@@ -193,9 +193,9 @@ def curtain(svg, side):
     for top, bottom in ((30, 20), (80, 58), (135, 102), (185, 140)):
         d = (f"M{fmt(X(top))} 0C{fmt(X(top - 8))} 200 {fmt(X(top * 0.45 + 30))} 330 {fmt(X(top * 0.35 + 36))} 420"
              f"C{fmt(X(top * 0.35 + 36))} 500 {fmt(X(bottom * 0.9))} 560 {fmt(X(bottom))} 618")
-        svg.add(path(d, stroke=CURTAIN_FOLD, width=7, extra=' opacity=".7"'))
-        svg.add(path(d, stroke=CURTAIN_LIGHT, width=3, extra=' opacity=".8" transform="translate(-5 0)"'
-                     if side < 0 else ' opacity=".8" transform="translate(5 0)"'))
+        svg.add(path(d, stroke=CURTAIN_FOLD, width=7, extra=' stroke-opacity=".7"'))
+        svg.add(path(d, stroke=CURTAIN_LIGHT, width=3, extra=' stroke-opacity=".8" transform="translate(-5 0)"'
+                     if side < 0 else ' stroke-opacity=".8" transform="translate(5 0)"'))
     # the hem's soft light
     svg.add(path(f"M{fmt(X(0))} 616Q{fmt(X(90))} 626 {fmt(X(176))} 620", stroke="#fbe0ea", width=6))
     # the tie-back: a gold band with a tassel
@@ -206,7 +206,7 @@ def curtain(svg, side):
             f'<path d="M{fmt(tx - 9)} 434L{fmt(tx - 13)} 470Q{fmt(tx)} 478 {fmt(tx + 13)} 470L{fmt(tx + 9)} 434Z" '
             f'fill="{GOLD}"/>',
             path(f"M{fmt(tx - 5)} 442V468M{fmt(tx + 5)} 442V468", stroke=GOLD_SHADE, width=3),
-            f'<circle cx="{fmt(tx - 3)}" cy="422" r="3.5" fill="#ffffff" opacity=".7"/>')
+            f'<circle cx="{fmt(tx - 3)}" cy="422" r="3.5" fill="#ffffff" fill-opacity=".7"/>')
 
 
 def valance(svg):
@@ -229,10 +229,10 @@ def valance(svg):
     for i in range(scallops):
         x = i * width
         svg.add(f'<circle cx="{fmt(x)}" cy="{top + 6}" r="9" fill="{GOLD}"/>',
-                f'<circle cx="{fmt(x - 3)}" cy="{top + 3}" r="3" fill="#ffffff" opacity=".7"/>')
+                f'<circle cx="{fmt(x - 3)}" cy="{top + 3}" r="3" fill="#ffffff" fill-opacity=".7"/>')
         cx = x + width / 2
-        svg.add(f'<path d="{rounded_star_d(cx, top + 20, 10, 5)}" fill="#ffeeb8" opacity=".9"/>')
-    svg.add(path(f"M0 12H{W}", stroke="#f8c4d8", width=6, extra=' opacity=".8"'))
+        svg.add(f'<path d="{rounded_star_d(cx, top + 20, 10, 5)}" fill="#ffeeb8" fill-opacity=".9"/>')
+    svg.add(path(f"M0 12H{W}", stroke="#f8c4d8", width=6, extra=' stroke-opacity=".8"'))
 
 
 def floor(svg):
@@ -260,7 +260,7 @@ def floor(svg):
                 a, b = vanish[0] + (x0 - vanish[0]) * f, vanish[0] + (x1 - vanish[0]) * f
                 if max(a, b) < CALM_X or y < 620:
                     ends.append(f"M{fmt(a + 2)} {fmt(y)}L{fmt(b - 2)} {fmt(y)}")
-    svg.add(path("".join(ends), stroke=BOARD_LINE, width=2.5, extra=' opacity=".8"'))
+    svg.add(path("".join(ends), stroke=BOARD_LINE, width=2.5, extra=' stroke-opacity=".8"'))
     svg.add(path(f"M0 {top + 2}H{W}", stroke="#e9c195", width=5))
     # the pools of light where the show stands: under the bicycle and under the character
     svg.add(f'<ellipse cx="430" cy="700" rx="500" ry="66" '
@@ -274,7 +274,7 @@ def apron_and_footlights(svg):
     svg.add(f'<rect y="{LIP_Y}" width="{W}" height="{H - LIP_Y}" '
             f'fill="{svg.linear([(0, "#f5c7a4"), (1, "#efb796")])}"/>')
     svg.add(path(f"M0 {LIP_Y}H{W}", stroke="#ffe9cf", width=6))
-    svg.add(path(f"M0 {LIP_Y + 14}H{W}", stroke="#f9d3b4", width=3, extra=' opacity=".8"'))
+    svg.add(path(f"M0 {LIP_Y + 14}H{W}", stroke="#f9d3b4", width=3, extra=' stroke-opacity=".8"'))
     glow = svg.radial([(0, "#fff3b0", 0.85), (0.5, "#fff3b0", 0.35), (1, "#fff3b0", 0)])
     for x in range(60, CALM_X - 20, 104):
         svg.add(f'<ellipse cx="{x}" cy="{LIP_Y - 4}" rx="46" ry="22" fill="{glow}"/>')
@@ -346,7 +346,7 @@ def lamp_svg(colour, name):
     svg.add(path(f"M6 10Q16 10 16 16L15 {lamp - 4}", stroke=body_shade, width=5))
     svg.add(f'<ellipse cx="0" cy="{lamp - 1}" rx="18" ry="5" fill="{mix(colour, "#ffffff", 0.55)}"/>',
             f'<ellipse cx="-3" cy="{lamp - 2}" rx="8" ry="2" fill="#ffffff"/>',
-            path("M-12 14V24", stroke="#ffffff", width=4, extra=' opacity=".8"'), "</g>")
+            path("M-12 14V24", stroke="#ffffff", width=4, extra=' stroke-opacity=".8"'), "</g>")
     svg.write(name)
 
 
