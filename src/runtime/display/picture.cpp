@@ -62,9 +62,9 @@ void Picture::paint(const Painting& painting) const {
     const Matrix corner = Matrix::translation(raster->area.x, raster->area.y).then(placement);
     if (painting.matrix.upright() || std::max(raster->area.width, raster->area.height) <= SMALL_PICTURE)
         return blit(painting.context, raster->image.get(), corner, painting.alpha);
-    if (raster->inked.empty())
-        raster->inked = inkedBands(raster->image.get());
-    blitInked(painting.context, raster->image.get(), corner, painting.alpha, raster->inked);
+    if (!raster->ink)
+        raster->ink = inkOf(raster->image.get());
+    blitInked(painting.context, raster->image.get(), corner, painting.alpha, *raster->ink);
 }
 
 } // namespace brimlo

@@ -85,10 +85,11 @@ void setMatrix(cairo_t* context, const Matrix& matrix) {
     cairo_set_matrix(context, &converted);
 }
 
-void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha) {
+void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha, Smoothing smoothing) {
     setMatrix(context, matrix);
     cairo_set_source_surface(context, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(context),
+                             smoothing == Smoothing::Nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(context, alpha);
 }
 

@@ -22,7 +22,14 @@ using Context = std::unique_ptr<cairo_t, CairoRelease>;
 Surface makeImage(int width, int height);
 Context makeContext(cairo_surface_t* surface);
 void setMatrix(cairo_t* context, const Matrix& matrix);
-/// Paints `image` through `matrix` with the bilinear filter, which costs half of the default one.
-void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha = 1);
+/// How an image's pixels are sampled when it is scaled or turned.
+enum class Smoothing {
+    Bilinear, ///< half the cost of Cairo's default filter, and as smooth for the game's art
+    Nearest,  ///< a fifth of the cost of bilinear, for pictures with no edge sharp enough to stair
+};
+
+/// Paints `image` through `matrix`.
+void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha = 1,
+          Smoothing smoothing = Smoothing::Bilinear);
 
 } // namespace brimlo

@@ -4,8 +4,10 @@
 
 #include "runtime/core/geometry.h"
 #include "runtime/render/cairo_handles.h"
+#include "runtime/render/turned_blit.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 struct _RsvgHandle; // NOLINT(bugprone-reserved-identifier)
@@ -17,8 +19,8 @@ class ParsedDocuments;
 /// A picture's pixels at one scale.
 struct Raster {
     Surface image;
-    Rect area;                         ///< where they lie, in pixels from the registration point
-    mutable std::vector<Rect> inked{}; ///< the inked bands of the image, found when first turned
+    Rect area;                        ///< where they lie, in pixels from the registration point
+    mutable std::optional<Ink> ink{}; ///< where the image is inked, found when it is first turned
 };
 
 class SvgImage {

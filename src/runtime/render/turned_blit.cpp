@@ -18,6 +18,13 @@ constexpr int IMAGE_BAND = 16;
 constexpr double STRIP = 24;
 /// What bilinear smoothing spreads beyond the inked pixels, in destination pixels.
 constexpr double SMOOTHING = 2;
+/// The most opaque a pixel of soft light is: a nearest neighbour's stair along its edge is no stronger than
+/// the light, and where it fades there is no stair at all.
+constexpr std::uint32_t SOFT_ALPHA = 160;
+
+bool faint(Pixel pixel) {
+    return pixel >> 24 <= SOFT_ALPHA;
+}
 
 /// The columns of a band of rows that hold any ink.
 std::optional<Rect> inkedIn(const PixelRows& rows, int top, int bottom) {
@@ -69,21 +76,24 @@ std::optional<std::pair<double, double>> reachIn(const Corners& corners, double 
 
 } // namespace
 
-std::vector<Rect> inkedBands(cairo_surface_t* image) {
+Ink inkOf(cairo_surface_t* image) {
     cairo_surface_flush(image);
     const PixelRows rows(image);
-    std::vector<Rect> bands;
+    Ink ink;
     for (int top = 0; top < rows.height(); top += IMAGE_BAND)
         if (const auto band = inkedIn(rows, top, std::min(top + IMAGE_BAND, rows.height())))
-            bands.push_back(*band);
-    return bands;
+            ink.bands.push_back(*band);
+    ink.soft = !ink.bands.empty();
+    for (int y = 0; y < rows.height() && ink.soft; ++y)
+        ink.soft = std::ranges::all_of(rows[y], faint);
+    return ink;
 }
 
-void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha,
-               std::span<const Rect> inked) {
+void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha, const Ink& ink) {
+    const Smoothing smoothing = ink.soft ? Smoothing::Nearest : Smoothing::Bilinear;
     std::vector<Corners> corners;
     Rect reach;
-    for (const Rect& band : inked) {
+    for (const Rect& band : ink.bands) {
         corners.push_back(turned(band, matrix));
         reach = reach.united(matrix.apply(band));
     }
@@ -108,7 +118,7 @@ void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, d
         const double x = std::floor(left - SMOOTHING);
         cairo_rectangle(context, x, strip, std::ceil(right + SMOOTHING) - x, end - strip);
         cairo_clip(context);
-        blit(context, image, matrix, alpha);
+        blit(context, image, matrix, alpha, smoothing);
         cairo_restore(context);
     }
 }

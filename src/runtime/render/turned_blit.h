@@ -5,17 +5,23 @@
 #include "runtime/core/geometry.h"
 #include "runtime/render/cairo_handles.h"
 
-#include <span>
 #include <vector>
 
 namespace brimlo {
 
-/// The image's rows in bands, each as wide as the pixels inked in it; a band with no ink is left out.
-std::vector<Rect> inkedBands(cairo_surface_t* image);
+/// Where an image holds ink, and whether all of it is faint.
+struct Ink {
+    /// The image's rows in bands, each as wide as the pixels inked in it; a band with no ink is left out.
+    std::vector<Rect> bands;
+    /// No pixel is more than faintly opaque, as in soft light: nearest neighbours then show the same picture
+    /// as smoothing does, at a fifth of its cost.
+    bool soft = false;
+};
+
+Ink inkOf(cairo_surface_t* image);
 
 /// Paints `image` through `matrix`, as `blit` does, in strips of the destination that each reach as far
-/// as `inked`, the image's inked bands, lie in them. The context's units are its pixels.
-void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha,
-               std::span<const Rect> inked);
+/// as the image's inked bands lie in them. The context's units are its pixels.
+void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha, const Ink& ink);
 
 } // namespace brimlo

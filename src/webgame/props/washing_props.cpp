@@ -53,7 +53,7 @@ Shower::Shower() {
 
 void Shower::onCreate() {
     if (auto* water = dynamic_cast<MovieClip*>(spray()))
-        prepareSpray(*water);
+        m_sprayPrepared.assign(std::size_t(std::max(water->totalFrames(), 0)), Readiness::None);
     if (DisplayObject* water = spray())
         water->setAlpha(0);
     sounds().playSound(musicName, MusicController::ENDLESS_LOOP);
@@ -61,26 +61,34 @@ void Shower::onCreate() {
 }
 
 void Shower::prepareSpray(MovieClip& water) {
-    // Drawing and hit-testing every frame of the spray once now spares the first seconds of spraying the
-    // cost of making their pictures for the screen and for the wash test, one a frame.
+    // Drawing and hit-testing each frame of the spray while it plays unseen spares the first seconds of
+    // spraying the cost of making its pictures for the screen and for the wash test. Made all at once they
+    // slowed the screen's coming up, and both in one frame they slow that frame: one is done a frame.
+    const auto frame = std::size_t(water.currentFrame() - 1);
+    if (frame >= m_sprayPrepared.size())
+        return;
+    Readiness& ready = m_sprayPrepared[frame];
+    if (ready == Readiness::Drawn) {
+        (void)water.covers(water.localToGlobal(Point{}));
+        ready = Readiness::HitTested;
+    }
+    if (ready != Readiness::None)
+        return;
+    ready = Readiness::Drawn;
     const Point scale = stage() ? stage()->screenScale() : Point{1, 1};
     const Rect box = water.bounds(Matrix::scaling(scale.x, scale.y));
     if (box.empty() || !BitmapData::allowsSize(std::int64_t(box.width) + 1, std::int64_t(box.height) + 1))
         return;
     BitmapData scratch(int(box.width) + 1, int(box.height) + 1);
-    const Matrix placement = Matrix::scaling(scale.x, scale.y).then(Matrix::translation(-box.x, -box.y));
-    for (int frame = 1; frame <= water.totalFrames(); ++frame) {
-        water.gotoAndStop(frame);
-        scratch.draw(water, placement);
-        (void)water.covers(water.localToGlobal(Point{}));
-    }
-    water.gotoAndPlay(1);
+    scratch.draw(water, Matrix::scaling(scale.x, scale.y).then(Matrix::translation(-box.x, -box.y)));
 }
 
 void Shower::onFrame() {
     DisplayObject* water = spray();
     if (!water)
         return;
+    if (auto* clip = dynamic_cast<MovieClip*>(water))
+        prepareSpray(*clip);
     const double step = m_isDown ? FADE_STEP : -FADE_STEP;
     water->setAlpha(std::clamp(water->alpha() + step, 0.0, 1.0));
     sounds().setSoundVolume(musicName, water->alpha());

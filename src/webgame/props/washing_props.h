@@ -5,6 +5,8 @@
 #include "runtime/timeline/movie_clip.h"
 #include "webgame/bus/game_step.h"
 
+#include <vector>
+
 namespace brimlo {
 
 /// Counts the strokes of its moves while pressed, and squelches on every third.
@@ -55,6 +57,10 @@ private:
 
     bool m_isDown = false;
     bool m_disposed = false;
+    /// How far a frame of the spray is made ready for the screen and the wash test.
+    enum class Readiness { None, Drawn, HitTested };
+
+    std::vector<Readiness> m_sprayPrepared; ///< by frame of the spray, from its first
 };
 
 /// The swing that the towel and the dryer share: the frame rests once the swing has slowed down.

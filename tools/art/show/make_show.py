@@ -3,7 +3,8 @@
 
 Writes, under assets/art/show/:
   stage.svg                  the backdrop, 1280 x 768: a little theatre with the curtains drawn open
-  lights/cone-*.svg          one soft spotlight cone each, hanging from its top point at (0, 0)
+  lights/cone-*.svg          one soft spotlight cone each, hanging from its lamp's mount at (0, 0)
+  lights/lamp-*.svg          the lamp each cone shines from, hanging from its mount at (0, 0)
   lights/twinkle.svg         a four-pointed twinkle, centred on (0, 0)
   confetti/*.svg             one piece of confetti each (shape and colour), centred on (0, 0)
   cheer/*.svg                the parts of the cheering girl and boy; (0, 0) is between the feet, on the ground
@@ -159,7 +160,7 @@ def bunting(svg, p0, p1, p2, flags, size=34):
         colour = BUNTING[i % len(BUNTING)]
         svg.add(f'<path d="M{pts([a])}L{pts([b])}L{pts([tip])}Z" fill="{colour}"/>',
                 f'<path d="M{pts([a])}L{fmt(mx)} {fmt(my)}L{fmt(mx - 3)} {fmt(my + size * 0.7)}Z" fill="#ffffff" '
-                f'opacity=".35"/>')
+                f'fill-opacity=".35"/>')
 
 
 def star_garland(svg, x, top, length, count, seed):
@@ -172,7 +173,7 @@ def star_garland(svg, x, top, length, count, seed):
         svg.add(f'<path d="{rounded_star_d(x, y, r, r * 0.5, turn=-90 + rng.uniform(-12, 12))}" '
                 f'fill="{GARLAND_STAR}"/>',
                 f'<circle cx="{fmt(x - r * 0.25)}" cy="{fmt(y - r * 0.25)}" r="{fmt(r * 0.22)}" fill="#ffffff" '
-                f'opacity=".7"/>')
+                f'fill-opacity=".7"/>')
 
 
 def curtain(svg, side):
@@ -192,9 +193,9 @@ def curtain(svg, side):
     for top, bottom in ((30, 20), (80, 58), (135, 102), (185, 140)):
         d = (f"M{fmt(X(top))} 0C{fmt(X(top - 8))} 200 {fmt(X(top * 0.45 + 30))} 330 {fmt(X(top * 0.35 + 36))} 420"
              f"C{fmt(X(top * 0.35 + 36))} 500 {fmt(X(bottom * 0.9))} 560 {fmt(X(bottom))} 618")
-        svg.add(path(d, stroke=CURTAIN_FOLD, width=7, extra=' opacity=".7"'))
-        svg.add(path(d, stroke=CURTAIN_LIGHT, width=3, extra=' opacity=".8" transform="translate(-5 0)"'
-                     if side < 0 else ' opacity=".8" transform="translate(5 0)"'))
+        svg.add(path(d, stroke=CURTAIN_FOLD, width=7, extra=' stroke-opacity=".7"'))
+        svg.add(path(d, stroke=CURTAIN_LIGHT, width=3, extra=' stroke-opacity=".8" transform="translate(-5 0)"'
+                     if side < 0 else ' stroke-opacity=".8" transform="translate(5 0)"'))
     # the hem's soft light
     svg.add(path(f"M{fmt(X(0))} 616Q{fmt(X(90))} 626 {fmt(X(176))} 620", stroke="#fbe0ea", width=6))
     # the tie-back: a gold band with a tassel
@@ -205,7 +206,7 @@ def curtain(svg, side):
             f'<path d="M{fmt(tx - 9)} 434L{fmt(tx - 13)} 470Q{fmt(tx)} 478 {fmt(tx + 13)} 470L{fmt(tx + 9)} 434Z" '
             f'fill="{GOLD}"/>',
             path(f"M{fmt(tx - 5)} 442V468M{fmt(tx + 5)} 442V468", stroke=GOLD_SHADE, width=3),
-            f'<circle cx="{fmt(tx - 3)}" cy="422" r="3.5" fill="#ffffff" opacity=".7"/>')
+            f'<circle cx="{fmt(tx - 3)}" cy="422" r="3.5" fill="#ffffff" fill-opacity=".7"/>')
 
 
 def valance(svg):
@@ -228,10 +229,10 @@ def valance(svg):
     for i in range(scallops):
         x = i * width
         svg.add(f'<circle cx="{fmt(x)}" cy="{top + 6}" r="9" fill="{GOLD}"/>',
-                f'<circle cx="{fmt(x - 3)}" cy="{top + 3}" r="3" fill="#ffffff" opacity=".7"/>')
+                f'<circle cx="{fmt(x - 3)}" cy="{top + 3}" r="3" fill="#ffffff" fill-opacity=".7"/>')
         cx = x + width / 2
-        svg.add(f'<path d="{rounded_star_d(cx, top + 20, 10, 5)}" fill="#ffeeb8" opacity=".9"/>')
-    svg.add(path(f"M0 12H{W}", stroke="#f8c4d8", width=6, extra=' opacity=".8"'))
+        svg.add(f'<path d="{rounded_star_d(cx, top + 20, 10, 5)}" fill="#ffeeb8" fill-opacity=".9"/>')
+    svg.add(path(f"M0 12H{W}", stroke="#f8c4d8", width=6, extra=' stroke-opacity=".8"'))
 
 
 def floor(svg):
@@ -259,7 +260,7 @@ def floor(svg):
                 a, b = vanish[0] + (x0 - vanish[0]) * f, vanish[0] + (x1 - vanish[0]) * f
                 if max(a, b) < CALM_X or y < 620:
                     ends.append(f"M{fmt(a + 2)} {fmt(y)}L{fmt(b - 2)} {fmt(y)}")
-    svg.add(path("".join(ends), stroke=BOARD_LINE, width=2.5, extra=' opacity=".8"'))
+    svg.add(path("".join(ends), stroke=BOARD_LINE, width=2.5, extra=' stroke-opacity=".8"'))
     svg.add(path(f"M0 {top + 2}H{W}", stroke="#e9c195", width=5))
     # the pools of light where the show stands: under the bicycle and under the character
     svg.add(f'<ellipse cx="430" cy="700" rx="500" ry="66" '
@@ -273,7 +274,7 @@ def apron_and_footlights(svg):
     svg.add(f'<rect y="{LIP_Y}" width="{W}" height="{H - LIP_Y}" '
             f'fill="{svg.linear([(0, "#f5c7a4"), (1, "#efb796")])}"/>')
     svg.add(path(f"M0 {LIP_Y}H{W}", stroke="#ffe9cf", width=6))
-    svg.add(path(f"M0 {LIP_Y + 14}H{W}", stroke="#f9d3b4", width=3, extra=' opacity=".8"'))
+    svg.add(path(f"M0 {LIP_Y + 14}H{W}", stroke="#f9d3b4", width=3, extra=' stroke-opacity=".8"'))
     glow = svg.radial([(0, "#fff3b0", 0.85), (0.5, "#fff3b0", 0.35), (1, "#fff3b0", 0)])
     for x in range(60, CALM_X - 20, 104):
         svg.add(f'<ellipse cx="{x}" cy="{LIP_Y - 4}" rx="46" ry="22" fill="{glow}"/>')
@@ -311,13 +312,17 @@ TWINKLES = [(196, 270, 0.9), (360, 160, 0.7), (520, 250, 0.6), (760, 170, 0.8), 
 LIGHTS_FRAMES = 120
 
 
-def cone_svg(colour, length, spread, name):
-    """A little stage lamp hanging from its mount at (0, 0), and the soft cone of coloured light it throws.
+LAMP_MOUTH = 44           # where the light leaves the lamp, below its mount at (0, 0)
 
-    The lamp turns with its light; the cone is strong at the lamp and fades downwards to a soft pool.
+
+def cone_svg(colour, length, spread, name):
+    """The soft cone of coloured light a lamp hanging at (0, 0) throws, strong at the lamp and fading downwards.
+
+    The cone holds no opaque ink, so it may be turned with a cheaper filter than the lamp: the lamp is a picture
+    of its own, turned with it.
     """
-    mouth = 44
-    svg = Picture((-spread - 2, -12, 2 * spread + 4, mouth + length + spread * 0.3 + 4))
+    mouth = LAMP_MOUTH
+    svg = Picture((-spread - 2, mouth - 2, 2 * spread + 4, length + spread * 0.3 - 6))
     fill = svg.linear([(0, colour, 0.34), (0.5, colour, 0.17), (1, colour, 0.06)])
     cap = spread * 0.28
     svg.add(path(f"M-15 {mouth}L{-spread} {mouth + length}A{spread} {fmt(cap)} 0 0 0 {spread} {mouth + length}"
@@ -325,9 +330,15 @@ def cone_svg(colour, length, spread, name):
     core = svg.linear([(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
     svg.add(path(f"M-7 {mouth}L{fmt(-spread * 0.35)} {fmt(mouth + length * 0.75)}"
                  f"L{fmt(spread * 0.35)} {fmt(mouth + length * 0.75)}L7 {mouth}Z", core))
-    # the lamp: a round can on a short stem, its glass glowing in the light's colour
+    svg.write(name)
+
+
+def lamp_svg(colour, name):
+    """A little stage lamp hanging from its mount at (0, 0): a round can on a short stem, its glass glowing in
+    the colour of its light at the top of the cone."""
+    svg = Picture((-29, -14, 58, 66))
     body, body_shade = "#efe3f7", "#d3bfe6"
-    lamp = mouth / 1.35  # the lamp is drawn 1.35 times larger, its glass at the top of the cone
+    lamp = LAMP_MOUTH / 1.35  # the lamp is drawn 1.35 times larger
     svg.add('<g transform="scale(1.35)">')
     svg.add(path("M0-4V8", stroke=body_shade, width=6))
     svg.add(f'<circle cx="0" cy="-2" r="6" fill="{body_shade}"/>')
@@ -335,7 +346,7 @@ def cone_svg(colour, length, spread, name):
     svg.add(path(f"M6 10Q16 10 16 16L15 {lamp - 4}", stroke=body_shade, width=5))
     svg.add(f'<ellipse cx="0" cy="{lamp - 1}" rx="18" ry="5" fill="{mix(colour, "#ffffff", 0.55)}"/>',
             f'<ellipse cx="-3" cy="{lamp - 2}" rx="8" ry="2" fill="#ffffff"/>',
-            path("M-12 14V24", stroke="#ffffff", width=4, extra=' opacity=".8"'), "</g>")
+            path("M-12 14V24", stroke="#ffffff", width=4, extra=' stroke-opacity=".8"'), "</g>")
     svg.write(name)
 
 
@@ -371,8 +382,9 @@ def twinkle_keys(delay, frames, peak):
 def lights_clip():
     layers = []
     for (colour, top, length, spread, swing, reverse), name in zip(CONES, ("pink", "yellow", "teal")):
-        layers.append({"picture": f"lights/cone-{name}.svg", "x": top[0], "y": top[1],
-                       "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
+        for part in ("cone", "lamp"):
+            layers.append({"picture": f"lights/{part}-{name}.svg", "x": top[0], "y": top[1],
+                           "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
     rng = random.Random(11)
     for i, (x, y, peak) in enumerate(TWINKLES):
         for turn in range(3):  # each twinkles three times in the loop, at different times
@@ -704,6 +716,7 @@ def main():
     stage_svg()
     for (colour, _top, length, spread, _swing, _reverse), name in zip(CONES, ("pink", "yellow", "teal")):
         cone_svg(colour, length, spread, f"lights/cone-{name}.svg")
+        lamp_svg(colour, f"lights/lamp-{name}.svg")
     twinkle_svg("lights/twinkle.svg")
     for shape in CONFETTI_SHAPES:
         for name, colour in CONFETTI_COLOURS.items():
