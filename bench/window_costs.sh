@@ -6,8 +6,9 @@
 #   bench/window_costs.sh [BUILD_FOLDER] [WxH] [CORE] [SCREEN]
 #
 # SCREEN is the one left alone: "title" (the default), after its intro, with its clouds, wheels and
-# flowers moving; or "resume", the resume dialog that comes up over the title when the window is back in
-# front after another window had the focus.
+# flowers moving; "resume", the resume dialog that comes up over the title when the window is back in
+# front after another window had the focus; or "sponge", the first washing screen waiting for the sponge,
+# reached by tapping Play, the first child and the first bicycle.
 #
 # Needs Xvfb, xdotool, xmessage and ImageMagick's import. The first picture is found by taking
 # screenshots, so it is known to within one screenshot's time, which is printed beside it.
@@ -18,8 +19,8 @@ size=${2:-1280x768}
 core=${3:-0}
 screen=${4:-title}
 case $screen in
-title | resume) ;;
-*) echo "no such screen to leave alone: $screen (title or resume)" >&2; exit 2 ;;
+title | resume | sponge) ;;
+*) echo "no such screen to leave alone: $screen (title, resume or sponge)" >&2; exit 2 ;;
 esac
 display=:$((90 + RANDOM % 100))
 settle_seconds=${SETTLE_SECONDS:-12}
@@ -87,12 +88,30 @@ elsewhere() {
     [ "$(xdotool getwindowfocus)" = "$other" ] || { echo "the game kept the focus"; exit 1; }
 }
 
-if [ "$screen" = resume ]; then
+# A tap at a point of the 1280 x 768 stage, which the window stretches over its size, and time for the
+# next screen to come in. The mouse then rests in the bottom right corner, where no screen has anything: on
+# the bicycle it would be the sponge, scrubbing.
+tap() {
+    local width=${size%x*} height=${size#*x}
+    xdotool mousemove --window "$window" "$(($1 * width / 1280))" "$(($2 * height / 768))" click 1
+    xdotool mousemove --window "$window" "$((width - 10))" "$((height - 10))"
+    sleep 3
+}
+
+case $screen in
+resume)
     elsewhere
     sleep 1
     xdotool windowfocus --sync "$window"
     sleep 1
-fi
+    ;;
+sponge)
+    # Play, the first child, the first bicycle.
+    tap 640 652
+    tap 400 526
+    tap 665 460
+    ;;
+esac
 
 share() {
     local before after
