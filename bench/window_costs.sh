@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # What the real game costs in its window, on one core under a virtual X server: the time from the start
-# to the first picture on the screen, the share of the core on the title left alone (its intro played,
-# only its sparkles twinkling) and with the window in the background (the resume dialog up behind the
-# other window), and the peak of resident memory meanwhile.
+# to the first picture on the screen, the share of the core on a screen left alone and with the window in
+# the background (the resume dialog up behind the other window), and the peak of resident memory meanwhile.
 #
-#   bench/window_costs.sh [BUILD_FOLDER] [WxH] [CORE]
+#   bench/window_costs.sh [BUILD_FOLDER] [WxH] [CORE] [SCREEN]
+#
+# SCREEN is the one left alone: "title" (the default), after its intro, with its clouds, wheels and
+# flowers moving; "resume", the resume dialog that comes up over the title when the window is back in
+# front after another window had the focus; or "sponge", the first washing screen waiting for the sponge,
+# reached by tapping Play, the first child and the first bicycle.
 #
 # Needs Xvfb, xdotool, xmessage and ImageMagick's import. The first picture is found by taking
 # screenshots, so it is known to within one screenshot's time, which is printed beside it.
@@ -13,6 +17,11 @@ set -euo pipefail
 build=${1:-build}
 size=${2:-1280x768}
 core=${3:-0}
+screen=${4:-title}
+case $screen in
+title | resume | sponge) ;;
+*) echo "no such screen to leave alone: $screen (title, resume or sponge)" >&2; exit 2 ;;
+esac
 display=:$((90 + RANDOM % 100))
 settle_seconds=${SETTLE_SECONDS:-12}
 measure_seconds=${MEASURE_SECONDS:-10}
@@ -64,6 +73,46 @@ sleep "$settle_seconds"
 window=$(xdotool search --pid "$game" | head -1)
 xdotool windowfocus --sync "$window"
 
+# Another window, which takes the focus when asked: the game takes that as going to the background.
+elsewhere() {
+    if [ -z "${other:-}" ]; then
+        xmessage -geometry +0+0 "elsewhere" >/dev/null 2>&1 &
+        pids=("$!" "${pids[@]}")
+        for _ in $(seq 50); do
+            other=$(xdotool search --class xmessage | head -1 || true)
+            [ -n "$other" ] && break
+            sleep 0.1
+        done
+    fi
+    xdotool windowfocus --sync "$other"
+    [ "$(xdotool getwindowfocus)" = "$other" ] || { echo "the game kept the focus"; exit 1; }
+}
+
+# A tap at a point of the 1280 x 768 stage, which the window stretches over its size, and time for the
+# next screen to come in. The mouse then rests in the bottom right corner, where no screen has anything: on
+# the bicycle it would be the sponge, scrubbing.
+tap() {
+    local width=${size%x*} height=${size#*x}
+    xdotool mousemove --window "$window" "$(($1 * width / 1280))" "$(($2 * height / 768))" click 1
+    xdotool mousemove --window "$window" "$((width - 10))" "$((height - 10))"
+    sleep 3
+}
+
+case $screen in
+resume)
+    elsewhere
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    ;;
+sponge)
+    # Play, the first child, the first bicycle.
+    tap 640 652
+    tap 400 526
+    tap 665 460
+    ;;
+esac
+
 share() {
     local before after
     before=$(cpu_seconds "$game")
@@ -73,22 +122,13 @@ share() {
 }
 still=$(share)
 
-# Another window takes the focus, which the game takes as going to the background.
-xmessage -geometry +0+0 "elsewhere" >/dev/null 2>&1 &
-pids=("$!" "${pids[@]}")
-for _ in $(seq 50); do
-    other=$(xdotool search --class xmessage | head -1 || true)
-    [ -n "$other" ] && break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$other"
-[ "$(xdotool getwindowfocus)" = "$other" ] || { echo "the game kept the focus"; exit 1; }
+elsewhere
 sleep 1
 background=$(share)
 
 peak=$(awk '/VmHWM/ { print $2 / 1024 }' "/proc/$game/status")
 printf 'window %s, core %s\n' "$size" "$core"
 printf 'first picture on the screen  %.3f s (screenshots take %.3f s)\n' "$first_picture" "$shot_seconds"
-printf 'share of the core, still      %s %%\n' "$still"
+printf 'share of the core, %-10s %s %%\n' "$screen" "$still"
 printf 'share of the core, background %s %%\n' "$background"
 printf 'peak resident memory          %.1f MB\n' "$peak"

@@ -1,4 +1,5 @@
 #include "app/game_loop.h"
+#include "app/launch_picture.h"
 #include "app/program.h"
 #include "host/assets_folder.h"
 #include "host/clocks.h"
@@ -22,7 +23,11 @@ SdlAudio openAudio(Log& log, bool tracing) {
 }
 
 void play(const Options& options) {
+    const std::filesystem::path assets = assetsFolder();
+    requireAssets(assets);
     Window window("Brimlo", options.window);
+    // Before anything else is opened or read, as a phone shows its launch picture.
+    showLaunchPicture(window, assets);
     SteadyClock clock;
     ConsoleLog log(options.trace);
     DiskFiles files(options.dataDir);
@@ -31,7 +36,7 @@ void play(const Options& options) {
     DesktopDevice device(options.deviceWith(window.screen()));
     PhoneStandIns phone(files, options.device, device.facts().appId);
 
-    Runtime runtime({clock, log, files, audio, http, device, phone.services(), options.seed}, assetsFolder());
+    Runtime runtime({clock, log, files, audio, http, device, phone.services(), options.seed}, assets);
     launch(runtime, options);
     GameLoop(runtime, window).run();
 }

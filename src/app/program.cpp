@@ -42,9 +42,13 @@ int runProgram(const ProgramInfo& program, int argc, const char* const* argv,
     }
 }
 
+void requireAssets(const std::filesystem::path& assets) {
+    if (!std::filesystem::is_directory(assets))
+        throw AssetError(assets, "no such folder; set BRIMLO_ASSETS to the game's assets");
+}
+
 void launch(Runtime& runtime, const Options& options) {
-    if (!std::filesystem::is_directory(runtime.assets()))
-        throw AssetError(runtime.assets(), "no such folder; set BRIMLO_ASSETS to the game's assets");
+    requireAssets(runtime.assets());
     const Screen& screen = runtime.platform().device.facts().screen;
     runtime.stage().setScreenSize(screen.width, screen.height);
     runtime.requests().setSite(options.site);

@@ -13,6 +13,9 @@ class Runtime;
 int runProgram(const ProgramInfo& program, int argc, const char* const* argv,
                const std::function<void(const Options&)>& body);
 
+/// Throws `AssetError`, naming the remedy, when the game's assets are not at `assets`.
+void requireAssets(const std::filesystem::path& assets);
+
 /// Starts the game on a fresh runtime.
 void launch(Runtime& runtime, const Options& options);
 

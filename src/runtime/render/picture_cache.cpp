@@ -1,10 +1,14 @@
 #include "runtime/render/picture_cache.h"
 
+#include "runtime/display/stage.h"
+
 namespace brimlo {
 
 namespace {
 
-constexpr std::size_t SCREENS_KEPT = 8;
+/// Six screens' worth holds the pictures that a screen shows together with those of the title and the
+/// dialogs over it: a whole game played with eight took no less time, and with four a fifth longer.
+constexpr std::size_t SCREENS_KEPT = 6;
 /// Cairo makes no larger image.
 constexpr double LONGEST_SIDE = 32767;
 
@@ -12,7 +16,12 @@ std::size_t bytesOf(const Rect& area) {
     return std::size_t(area.width * area.height) * sizeof(std::uint32_t);
 }
 
+/// A window smaller than the stage keeps as many pictures as one of the stage's size.
+const std::size_t LEAST_BYTE_LIMIT = SCREENS_KEPT * bytesOf({0, 0, Stage::WIDTH, Stage::HEIGHT});
+
 } // namespace
+
+PictureCache::PictureCache() : m_byteLimit(LEAST_BYTE_LIMIT) {}
 
 std::shared_ptr<SvgImage> PictureCache::load(const std::filesystem::path& file) {
     auto& image = m_images[file.native()];

@@ -14,6 +14,8 @@ namespace brimlo {
 
 class PictureCache {
 public:
+    PictureCache();
+
     std::shared_ptr<SvgImage> load(const std::filesystem::path& file);
 
     /// Valid until the next call. Null when the raster would not fit into the cache at all.
@@ -29,7 +31,6 @@ private:
     using RasterKey = std::tuple<const SvgImage*, double, double>;
     using Rasters = std::list<std::pair<RasterKey, Raster>>;
 
-    static constexpr std::size_t LEAST_BYTE_LIMIT = 32 << 20;
     /// Enough for the pictures of a screen or two, which are parsed again when a scale needs a new raster.
     static constexpr std::size_t DOCUMENT_BUDGET = 12 << 20;
 
@@ -40,7 +41,7 @@ private:
     Rasters m_rasters; ///< the most recently used first
     std::map<RasterKey, Rasters::iterator> m_index;
     std::size_t m_bytes = 0;
-    std::size_t m_byteLimit = LEAST_BYTE_LIMIT;
+    std::size_t m_byteLimit;
 };
 
 } // namespace brimlo
