@@ -91,8 +91,9 @@ void GameStep2::onFrame() {
 }
 
 void GameStep2::addBubble(Point stagePoint) {
-    if (!m_blankMC)
+    if (!m_blankMC || m_lastBubble == stagePoint)
         return;
+    m_lastBubble = stagePoint;
     const auto bubble = runtime().library().make<Bubble>(Bubble::LIBRARY_NAME);
     bubble->setPosition(m_blankMC->globalToLocal(stagePoint));
     bubble->setShowNum(1 + int(runtime().random() * Bubble::STYLES));

@@ -5,6 +5,7 @@
 #include "steps/abstract_game_step.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ private:
     void addBubble(Point stagePoint);
     void testEnd();
 
+    /// Where the last bubble went: a sponge held still scrubs nothing, and would otherwise pile up a bubble
+    /// a frame for as long as it rests there.
+    std::optional<Point> m_lastBubble;
     DisplayObject* m_gr = nullptr;
     Sponge* m_sponge = nullptr;
     int m_boxLen = 0;

@@ -232,6 +232,20 @@ TEST_F(WashTest, EachBoxEnteredCountsTwoAndNextComesAtHalfTheGoal) {
     EXPECT_EQ(sponge->count(), sponge->goal());
 }
 
+TEST_F(WashTest, ASpongeHeldStillOverTheBicycleAddsNoMoreFoam) {
+    chooseModel(1);
+    tick();
+    const Rect bicycle = pet().stageBounds();
+    move({bicycle.x + bicycle.width / 2, bicycle.y + bicycle.height / 2});
+    tick();
+    const int foamWhenStill = countOn<Bubble>(foam());
+    tick(3 * Stage::FRAME_RATE);
+    EXPECT_EQ(countOn<Bubble>(foam()), foamWhenStill);
+    move({bicycle.x + bicycle.width / 2 + 5, bicycle.y + bicycle.height / 2});
+    tick();
+    EXPECT_EQ(countOn<Bubble>(foam()), foamWhenStill + 1) << "moved again, it scrubs again";
+}
+
 TEST_P(EveryModelWashTest, TheRinseReachedFromTheSkipPanelBringsItsOwnFoam) {
     const int model = GetParam();
     chooseModel(model);
