@@ -72,8 +72,8 @@ TEST(Monkey, DISABLED_LongRun) {
     const auto began = std::chrono::steady_clock::now();
     const MonkeyOutcome outcome = monkey.play(events, [&](const MonkeyOutcome& sofar) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
-        std::cout << "monkey: " << sofar.events << " events, " << sofar.restarts << " restarts, " << int(spent.count())
-                  << " s" << std::endl;
+        std::cout << "monkey: " << sofar.events << " events, " << sofar.restarts << " restarts, "
+                  << int(spent.count()) << " s" << std::endl;
     });
     std::cout << "monkey: " << outcome.events << " events, " << outcome.restarts << " restarts" << std::endl;
     expectNoFault(outcome, events);

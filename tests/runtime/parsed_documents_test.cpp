@@ -21,7 +21,8 @@ std::string disc(std::string_view colour) {
 bool samePixels(const Raster& a, const Raster& b) {
     cairo_surface_t* one = a.image.get();
     cairo_surface_t* other = b.image.get();
-    const auto bytes = std::size_t(cairo_image_surface_get_stride(one) * cairo_image_surface_get_height(one));
+    const auto bytes =
+        std::size_t(cairo_image_surface_get_stride(one)) * std::size_t(cairo_image_surface_get_height(one));
     return a.area == b.area && cairo_image_surface_get_stride(one) == cairo_image_surface_get_stride(other) &&
            std::memcmp(cairo_image_surface_get_data(one), cairo_image_surface_get_data(other), bytes) == 0;
 }

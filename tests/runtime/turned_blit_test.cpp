@@ -57,8 +57,8 @@ int worstDifference(const BitmapData& shown, const BitmapData& expected) {
 TEST(TurnedBlit, PaintsTheSamePixelsAsAWholeCopy) {
     const BitmapData image = beam();
     struct Case {
-        double degrees;
-        double alpha;
+        double degrees = 0;
+        double alpha = 1;
         Rect clip;
     };
     const Rect whole{0, 0, 500, 500};

@@ -102,7 +102,8 @@ void blitInked(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, d
     cairo_clip_extents(context, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const double top = std::max(std::floor(reach.y - SMOOTHING), clipTop);
     const double bottom = std::min(std::ceil(reach.bottom() + SMOOTHING), clipBottom);
-    for (double strip = top; strip < bottom; strip += STRIP) {
+    for (int index = 0; top + index * STRIP < bottom; ++index) {
+        const double strip = top + index * STRIP;
         const double end = std::min(strip + STRIP, bottom);
         double left = INFINITY;
         double right = -INFINITY;

@@ -60,6 +60,13 @@ std::string bytesOf(const std::filesystem::path& file) {
 }
 
 /// A name of a listing is a folder when it can itself be listed: a file cannot.
+std::string inFolder(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
+}
+
 bool isFolder(const Files& files, const std::string& path) {
     try {
         return !files.list(Folder::Storage, path).empty();
@@ -140,7 +147,7 @@ void SoundPlayControl::copyToStorage() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(install, problem)) {
             if (entry.is_regular_file()) {
                 const std::string relative = entry.path().lexically_relative(install).generic_string();
-                files.write(Folder::Storage, copying + "/" + relative, bytesOf(entry.path()));
+                files.write(Folder::Storage, inFolder(copying, relative), bytesOf(entry.path()));
             }
         }
         if (problem)
@@ -157,7 +164,7 @@ void SoundPlayControl::listStorageCopy() {
     const std::string copy = storagePath(m_folder);
     try {
         for (const std::string& name : files.list(Folder::Storage, copy))
-            if (!isFolder(files, copy + "/" + name))
+            if (!isFolder(files, inFolder(copy, name)))
                 m_files.push_back(describe(name));
     } catch (const FileError& error) {
         trace("cannot list " + m_folder + ": " + error.what());
