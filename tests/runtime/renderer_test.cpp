@@ -4,6 +4,7 @@
 #include "runtime/render/bitmap_data.h"
 #include "runtime/render/picture_cache.h"
 #include "runtime/render/renderer.h"
+#include "runtime/render/svg_image.h"
 #include "support/test_run.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,34 @@ TEST_F(RendererTest, PartialRepaintsMatchAWholeOneAfterAnyChange) {
         render();
         const int error = errorWithoutKeptPictures();
         ASSERT_LE(error, 6) << "after change " << step << ": " << error;
+    }
+}
+
+// A picture already drawn on the screen is hit-tested from its raster instead of being drawn once more. That
+// hits where drawing afresh would, save in cells on the edge of the ink, at any scale of the raster.
+TEST(PictureCoverageTest, ARasterAlreadyDrawnIsHitWhereADrawingAfreshWouldBe) {
+    const auto art = assetsFolder() / "art";
+    for (const char* file : {"show/stage.svg", "bicycles/models/06/body-lines.svg",
+                             "show/cheer/girl-body.svg", "show/lights/cone-pink.svg"}) {
+        for (const Point scale : {Point{1, 1}, Point{2, 2}, Point{1.5, 3}}) {
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(scale.x) + " x " +
+                         std::to_string(scale.y));
+            const SvgImage fresh(art / file);
+            const SvgImage drawn(art / file);
+            drawn.measureCoverageIn(drawn.rasterise(scale), scale);
+            const Rect box = fresh.bounds();
+            int points = 0;
+            int differ = 0;
+            int inked = 0;
+            for (double y = box.y + 0.25; y < box.bottom(); y += box.height / 97)
+                for (double x = box.x + 0.25; x < box.right(); x += box.width / 89) {
+                    ++points;
+                    inked += fresh.covers({x, y});
+                    differ += fresh.covers({x, y}) != drawn.covers({x, y});
+                }
+            EXPECT_GT(inked, points / 10);
+            EXPECT_LT(differ, points / 50) << differ << " of " << points << " points differ";
+        }
     }
 }
 

@@ -43,6 +43,10 @@ Rect Picture::contentBounds() const {
 }
 
 bool Picture::contentCovers(Point local) const {
+    // The first hit test of a picture on the screen would draw it again, mid-frame, for its coverage.
+    if (m_image->coverageUnknown() && m_image->bounds().contains(local))
+        if (const auto drawn = runtime().pictures().rasterAtLeast(*m_image, m_image->coverageScale()))
+            m_image->measureCoverageIn(*drawn->first, drawn->second);
     return m_image->covers(local);
 }
 

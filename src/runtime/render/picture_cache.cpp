@@ -47,6 +47,17 @@ const Raster* PictureCache::raster(const SvgImage& image, Point scale) {
     return &m_rasters.front().second;
 }
 
+std::optional<std::pair<const Raster*, Point>> PictureCache::rasterAtLeast(const SvgImage& image,
+                                                                           double leastScale) const {
+    for (auto found = m_index.lower_bound({&image, -INFINITY, -INFINITY});
+         found != m_index.end() && std::get<0>(found->first) == &image; ++found) {
+        const auto& [_, x, y] = found->first;
+        if (x >= leastScale && y >= leastScale)
+            return std::pair{&found->second->second, Point{x, y}};
+    }
+    return std::nullopt;
+}
+
 void PictureCache::fitToScreen(const Rect& screen) {
     m_byteLimit = std::max(LEAST_BYTE_LIMIT, SCREENS_KEPT * bytesOf(screen));
     makeRoom(0);

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -20,6 +21,10 @@ public:
 
     /// Valid until the next call. Null when the raster would not fit into the cache at all.
     const Raster* raster(const SvgImage& image, Point scale);
+
+    /// A raster of the image already made at a scale of at least `leastScale` both ways, with that scale.
+    std::optional<std::pair<const Raster*, Point>> rasterAtLeast(const SvgImage& image,
+                                                                 double leastScale) const;
 
     /// Sets the byte limit to a fixed number of screens, so that a sharper screen keeps as many pictures.
     void fitToScreen(const Rect& screen);

@@ -2,6 +2,7 @@
 
 #include "runtime/core/asset_error.h"
 #include "runtime/render/parsed_documents.h"
+#include "runtime/render/pixels.h"
 
 #include <librsvg/rsvg.h>
 
@@ -107,8 +108,41 @@ void SvgImage::render(cairo_t* context) const {
         throw AssetError(m_file, takeFirstLine(error));
 }
 
+double SvgImage::coverageScale() const {
+    return std::min(1.0, COVERAGE_SIDE / std::max(m_bounds.width, m_bounds.height));
+}
+
+void SvgImage::measureCoverageIn(const Raster& raster, Point scale) const {
+    const double cellScale = coverageScale();
+    const Rect cells = rasterArea({cellScale, cellScale});
+    const PixelRows rows(raster.image.get());
+    // The raster's pixels under each cell: from where the cell's edge falls to where the next one's does.
+    const auto edges = [&](double first, int count, double rasterScale, double rasterFirst, int pixels) {
+        std::vector<int> at(std::size_t(count) + 1);
+        for (int index = 0; index <= count; ++index)
+            at[std::size_t(index)] = std::clamp(
+                int(std::lround((first + index) / cellScale * rasterScale - rasterFirst)), 0, pixels);
+        return at;
+    };
+    const auto columns = edges(cells.x, int(cells.width), scale.x, raster.area.x, rows.width());
+    const auto lines = edges(cells.y, int(cells.height), scale.y, raster.area.y, rows.height());
+
+    std::vector<bool> inked(std::size_t(cells.width * cells.height));
+    for (std::size_t row = 0; row + 1 < lines.size(); ++row)
+        for (int y = lines[row]; y < std::max(lines[row + 1], lines[row] + 1) && y < rows.height(); ++y) {
+            const auto pixels = rows[y];
+            for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+                const auto cell = row * (columns.size() - 1) + column;
+                const int end = std::min(std::max(columns[column + 1], columns[column] + 1), rows.width());
+                for (int x = columns[column]; x < end && !inked[cell]; ++x)
+                    inked[cell] = alphaOf(pixels[std::size_t(x)]) >= LEAST_HIT_ALPHA;
+            }
+        }
+    m_coverage = Coverage{cellScale, cells, std::move(inked)};
+}
+
 SvgImage::Coverage SvgImage::measureCoverage() const {
-    const double scale = std::min(1.0, COVERAGE_SIDE / std::max(m_bounds.width, m_bounds.height));
+    const double scale = coverageScale();
     const Raster raster = rasterise({scale, scale});
     const auto* pixels =
         reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.image.get()));

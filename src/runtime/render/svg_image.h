@@ -34,6 +34,13 @@ public:
 
     const Rect& bounds() const { return m_bounds; }
     bool covers(Point point) const;
+    /// Whether `covers` will have to find out where the image is inked, which draws it once more.
+    bool coverageUnknown() const { return !m_coverage; }
+    /// The least scale of a raster that shows as much as the coverage holds.
+    double coverageScale() const;
+    /// Finds the coverage in a raster of the image already drawn at `scale`, at least `coverageScale`,
+    /// instead of drawing the image again.
+    void measureCoverageIn(const Raster& raster, Point scale) const;
     void draw(cairo_t* context, double alpha) const;
     /// A negative scale mirrors.
     Rect rasterArea(Point scale) const;
@@ -50,7 +57,9 @@ private:
         void operator()(_RsvgHandle* handle) const;
     };
 
-    /// A coarse map of the inked pixels. It does not depend on the screen, so neither do hit tests.
+    /// A coarse map of the inked pixels, at the same scale whatever the screen, so that hit tests hardly
+    /// depend on it: a cell is inked as the image drawn at that scale is, or where any pixel of a sharper
+    /// raster under it is.
     struct Coverage {
         double scale;
         Rect area;
