@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Draws the final show: the stage, its sweeping lights, the falling confetti and the two cheering characters.
+"""Draws the final show: the stage, its spotlights, the falling confetti and the two cheering characters.
 
 Writes, under assets/art/show/:
   stage.svg                  the backdrop, 1280 x 768: a little theatre with the curtains drawn open
-  lights/cone-*.svg          one soft spotlight cone each, hanging from its lamp's mount at (0, 0)
-  lights/lamp-*.svg          the lamp each cone shines from, hanging from its mount at (0, 0)
+  lights/cone-*.svg          one soft spotlight cone each, hanging from its lamp's mount at (0, 0), tilted
+  lights/lamp-*.svg          the lamp each cone shines from, hanging from its mount at (0, 0), tilted with it
   lights/twinkle.svg         a four-pointed twinkle, centred on (0, 0)
   confetti/*.svg             one piece of confetti each (shape and colour), centred on (0, 0)
   cheer/*.svg                the parts of the cheering girl and boy; (0, 0) is between the feet, on the ground
@@ -302,44 +302,58 @@ def stage_svg():
 
 # ---- the lights ---------------------------------------------------------------------------------------------
 
-CONES = [  # colour, lamp, length, spread at the bottom, the swing in degrees, and whether it starts on the right
-    (PINK, (260, 62), 640, 160, 18, False),
-    (YELLOW, (640, 62), 640, 180, 12, True),
-    (TEAL, (1020, 62), 640, 160, 18, False),
+CONES = [  # colour, lamp, length, spread at the bottom, and the tilt in degrees, clockwise
+    (PINK, (260, 62), 640, 160, -12),
+    (YELLOW, (640, 62), 640, 180, 8),
+    (TEAL, (1020, 62), 640, 160, 0),
 ]
 TWINKLES = [(196, 270, 0.9), (360, 160, 0.7), (520, 250, 0.6), (760, 170, 0.8), (905, 280, 0.65), (1100, 230, 0.85),
             (1180, 380, 0.6), (600, 360, 0.5)]
 LIGHTS_FRAMES = 120
+LAMP_GLINT = 0.75        # how large a lamp's glint grows
 
 
 LAMP_MOUTH = 44           # where the light leaves the lamp, below its mount at (0, 0)
 
 
-def cone_svg(colour, length, spread, name):
+def tilted_bounds(points, tilt, margin):
+    """The upright box round the points turned by the tilt about (0, 0), widened by the margin."""
+    turn = math.radians(tilt)
+    cos, sin = math.cos(turn), math.sin(turn)
+    xs = [x * cos - y * sin for x, y in points]
+    ys = [x * sin + y * cos for x, y in points]
+    left, top = math.floor(min(xs)) - margin, math.floor(min(ys)) - margin
+    return (left, top, math.ceil(max(xs)) + margin - left, math.ceil(max(ys)) + margin - top)
+
+
+def cone_svg(colour, length, spread, tilt, name):
     """The soft cone of coloured light a lamp hanging at (0, 0) throws, strong at the lamp and fading downwards.
 
-    The cone holds no opaque ink, so it may be turned with a cheaper filter than the lamp: the lamp is a picture
-    of its own, turned with it.
+    The tilt is drawn into the picture rather than left to the clip, so that the stage copies the cone's pixels
+    as they are on every frame instead of turning them.
     """
     mouth = LAMP_MOUTH
-    svg = Picture((-spread - 2, mouth - 2, 2 * spread + 4, length + spread * 0.3 - 6))
-    fill = svg.linear([(0, colour, 0.34), (0.5, colour, 0.17), (1, colour, 0.06)])
     cap = spread * 0.28
+    outline = [(-15, mouth), (15, mouth), (-spread, mouth + length), (spread, mouth + length),
+               (-spread, mouth + length + cap), (spread, mouth + length + cap)]
+    svg = Picture(tilted_bounds(outline, tilt, 2))
+    fill = svg.linear([(0, colour, 0.34), (0.5, colour, 0.17), (1, colour, 0.06)])
+    svg.add(f'<g transform="rotate({fmt(float(tilt))})">')
     svg.add(path(f"M-15 {mouth}L{-spread} {mouth + length}A{spread} {fmt(cap)} 0 0 0 {spread} {mouth + length}"
                  f"L15 {mouth}Z", fill))
     core = svg.linear([(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
     svg.add(path(f"M-7 {mouth}L{fmt(-spread * 0.35)} {fmt(mouth + length * 0.75)}"
-                 f"L{fmt(spread * 0.35)} {fmt(mouth + length * 0.75)}L7 {mouth}Z", core))
+                 f"L{fmt(spread * 0.35)} {fmt(mouth + length * 0.75)}L7 {mouth}Z", core), "</g>")
     svg.write(name)
 
 
-def lamp_svg(colour, name):
-    """A little stage lamp hanging from its mount at (0, 0): a round can on a short stem, its glass glowing in
-    the colour of its light at the top of the cone."""
-    svg = Picture((-29, -14, 58, 66))
+def lamp_svg(colour, tilt, name):
+    """A little stage lamp hanging from its mount at (0, 0), tilted as its cone is: a round can on a short stem,
+    its glass glowing in the colour of its light at the top of the cone."""
+    svg = Picture(tilted_bounds([(-29, -14), (29, -14), (-29, 52), (29, 52)], tilt, 0))
     body, body_shade = "#efe3f7", "#d3bfe6"
     lamp = LAMP_MOUTH / 1.35  # the lamp is drawn 1.35 times larger
-    svg.add('<g transform="scale(1.35)">')
+    svg.add(f'<g transform="rotate({fmt(float(tilt))}) scale(1.35)">')
     svg.add(path("M0-4V8", stroke=body_shade, width=6))
     svg.add(f'<circle cx="0" cy="-2" r="6" fill="{body_shade}"/>')
     svg.add(path(f"M-14 8H14Q20 8 20 14L18 {lamp - 2}H-18L-20 14Q-20 8-14 8Z", body))
@@ -360,17 +374,6 @@ def twinkle_svg(name):
     svg.write(name)
 
 
-def swing_keys(amplitude, reverse, frames):
-    """Keys of a slow swing from one side to the other and back, starting on the other side when reversed.
-
-    The loop's seam falls on a turn, where the swing stands still anyway.
-    """
-    side = amplitude if reverse else -amplitude
-    return [{"frame": 1, "rotation": side, "ease": "inOut"},
-            {"frame": frames // 2 + 1, "rotation": -side, "ease": "inOut"},
-            {"frame": frames, "rotation": side}]
-
-
 def twinkle_keys(delay, frames, peak):
     """A twinkle that swells and fades once in a fifth of the loop, from the given frame."""
     rise, fall = 8, 14
@@ -379,21 +382,34 @@ def twinkle_keys(delay, frames, peak):
             {"frame": delay + rise + fall, "scale": 0.15, "alpha": 0}, {"frame": frames, "scale": 0.15, "alpha": 0}]
 
 
+def lamp_glass(top, tilt):
+    """Where a lamp's glass shines, on the stage: its mouth, turned with the lamp about the mount."""
+    turn = math.radians(tilt)
+    return (round(top[0] - LAMP_MOUTH * math.sin(turn)), round(top[1] + LAMP_MOUTH * math.cos(turn)))
+
+
 def lights_clip():
     layers = []
-    for (colour, top, length, spread, swing, reverse), name in zip(CONES, ("pink", "yellow", "teal")):
+    for (_colour, top, _length, _spread, _tilt), name in zip(CONES, ("pink", "yellow", "teal")):
         for part in ("cone", "lamp"):
-            layers.append({"picture": f"lights/{part}-{name}.svg", "x": top[0], "y": top[1],
-                           "keys": swing_keys(swing, reverse, LIGHTS_FRAMES)})
+            layers.append({"picture": f"lights/{part}-{name}.svg", "x": top[0], "y": top[1]})
     rng = random.Random(11)
     for i, (x, y, peak) in enumerate(TWINKLES):
         for turn in range(3):  # each twinkles three times in the loop, at different times
             delay = 2 + (i * 13 + turn * 40 + rng.randrange(6)) % (LIGHTS_FRAMES - 26)
             layers.append({"picture": "lights/twinkle.svg", "x": x, "y": y,
                            "keys": twinkle_keys(delay, LIGHTS_FRAMES, peak)})
+    # The lamps glint one after another, twice in the loop, as if the light came on in turn.
+    for i, (_colour, top, _length, _spread, tilt) in enumerate(CONES):
+        x, y = lamp_glass(top, tilt)
+        for turn in range(2):
+            delay = 4 + i * 16 + turn * 50
+            layers.append({"picture": "lights/twinkle.svg", "x": x, "y": y,
+                           "keys": twinkle_keys(delay, LIGHTS_FRAMES, LAMP_GLINT)})
     return {
         "note": "Made by tools/art/show/make_show.py. Placed at (0, 0) over the stage and under the bicycle: three "
-                "soft coloured spotlights swing slowly from the top, and stars twinkle over the back wall.",
+                "soft coloured spotlights shine down from the top, their lamps glint in turn, and stars twinkle "
+                "over the back wall.",
         "frames": LIGHTS_FRAMES,
         "layers": layers,
     }
@@ -714,9 +730,9 @@ def readable_json(value, depth=0):
 def main():
     SHOW.mkdir(parents=True, exist_ok=True)
     stage_svg()
-    for (colour, _top, length, spread, _swing, _reverse), name in zip(CONES, ("pink", "yellow", "teal")):
-        cone_svg(colour, length, spread, f"lights/cone-{name}.svg")
-        lamp_svg(colour, f"lights/lamp-{name}.svg")
+    for (colour, _top, length, spread, tilt), name in zip(CONES, ("pink", "yellow", "teal")):
+        cone_svg(colour, length, spread, tilt, f"lights/cone-{name}.svg")
+        lamp_svg(colour, tilt, f"lights/lamp-{name}.svg")
     twinkle_svg("lights/twinkle.svg")
     for shape in CONFETTI_SHAPES:
         for name, colour in CONFETTI_COLOURS.items():
