@@ -57,13 +57,17 @@ void Picture::paint(const Painting& painting) const {
         return m_image->draw(painting.context, painting.alpha);
 
     Matrix placement = Matrix::scaling(1 / scale.x, 1 / scale.y).then(painting.matrix);
-    if (painting.matrix.upright() && painting.matrix.a > 0 && painting.matrix.d > 0 && !painting.zooming) {
+    const bool copied =
+        painting.matrix.upright() && painting.matrix.a > 0 && painting.matrix.d > 0 && !painting.zooming;
+    if (copied) {
         // On whole pixels the raster is copied, not resampled: sharper, and many times faster.
         const Point centre = m_image->bounds().centre();
         const Point offset = painting.matrix.apply(centre) - Point{centre.x * scale.x, centre.y * scale.y};
         placement = Matrix::translation(std::round(offset.x), std::round(offset.y));
     }
     const Matrix corner = Matrix::translation(raster->area.x, raster->area.y).then(placement);
+    if (copied && raster->opaque && painting.alpha >= 1)
+        return copyOpaque(painting.context, raster->image.get(), corner);
     if (painting.matrix.upright() || std::max(raster->area.width, raster->area.height) <= SMALL_PICTURE)
         return blit(painting.context, raster->image.get(), corner, painting.alpha);
     if (!raster->ink)

@@ -93,4 +93,16 @@ void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double
     cairo_paint_with_alpha(context, alpha);
 }
 
+void copyOpaque(cairo_t* context, cairo_surface_t* image, const Matrix& wholePixels) {
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    // The copy replaces the pixels of the clip, so it is held to the image's own.
+    cairo_rectangle(context, wholePixels.tx, wholePixels.ty, cairo_image_surface_get_width(image),
+                    cairo_image_surface_get_height(image));
+    cairo_clip(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    blit(context, image, wholePixels, 1, Smoothing::Nearest);
+    cairo_restore(context);
+}
+
 } // namespace brimlo

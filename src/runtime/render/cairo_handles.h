@@ -31,5 +31,8 @@ enum class Smoothing {
 /// Paints `image` through `matrix`.
 void blit(cairo_t* context, cairo_surface_t* image, const Matrix& matrix, double alpha = 1,
           Smoothing smoothing = Smoothing::Bilinear);
+/// Copies an image without a transparent pixel onto whole pixels, in place of what lies below it: as
+/// painting it over would, but several times faster.
+void copyOpaque(cairo_t* context, cairo_surface_t* image, const Matrix& wholePixels);
 
 } // namespace brimlo

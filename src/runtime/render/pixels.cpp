@@ -12,4 +12,11 @@ PixelRows::PixelRows(cairo_surface_t* image)
     cairo_surface_flush(image);
 }
 
+bool everyPixelOpaque(const PixelRows& rows) {
+    for (int y = 0; y < rows.height(); ++y)
+        if (!std::ranges::all_of(rows[y], [](Pixel pixel) { return alphaOf(pixel) == CHANNEL_MAX; }))
+            return false;
+    return rows.height() > 0;
+}
+
 } // namespace brimlo

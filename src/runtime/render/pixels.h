@@ -71,4 +71,7 @@ private:
     int m_height;
 };
 
+/// Stops at the first pixel that is not, which for most pictures is the first one.
+bool everyPixelOpaque(const PixelRows& rows);
+
 } // namespace brimlo

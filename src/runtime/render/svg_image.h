@@ -21,6 +21,7 @@ struct Raster {
     Surface image;
     Rect area;                        ///< where they lie, in pixels from the registration point
     mutable std::optional<Ink> ink{}; ///< where the image is inked, found when it is first turned
+    bool opaque = false;              ///< every pixel, so that it may be copied over what lies below
 };
 
 class SvgImage {
