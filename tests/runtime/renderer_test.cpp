@@ -202,6 +202,56 @@ TEST(PictureCoverageTest, ARasterAlreadyDrawnIsHitWhereADrawingAfreshWouldBe) {
     }
 }
 
+TEST_F(RendererTest, WhatIsAboutToSlideIntoViewIsRasterisedBeforeItArrives) {
+    auto& coming = addDisc(stage, {Stage::WIDTH + 200, 384});
+    auto& far = addDisc(stage, {Stage::WIDTH + 2000, 384});
+    far.setScale(2);
+    render();
+    const std::size_t prepared = runtime.pictures().bytes();
+    EXPECT_GT(prepared, 0U);
+
+    coming.setPosition({1200, 384});
+    EXPECT_EQ(shownAt(1200, 384), RED);
+    EXPECT_EQ(runtime.pictures().bytes(), prepared);
+    far.setPosition({300, 384});
+    EXPECT_EQ(shownAt(300, 384), RED);
+    EXPECT_GT(runtime.pictures().bytes(), prepared);
+}
+
+TEST_F(RendererTest, MakingARasterReadyPushesOutNoneThatWasJustShown) {
+    dataDir.write("other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+        <circle r="50" fill="#00f"/></svg>)");
+    auto& shown = addDisc(stage, {640, 384});
+    auto& coming = stage.addChild(std::make_shared<Picture>(dataDir.path() / "other.svg"));
+    coming.setPosition({Stage::WIDTH + 600, 384});
+    // Each raster takes a little more than half the cache.
+    for (Picture* disc : {&shown, &coming}) {
+        disc->setScaleX(10);
+        disc->setScaleY(240);
+    }
+    PictureCache& cache = runtime.pictures();
+    const auto rastered = [&](const char* file) {
+        return cache.rasterAtLeast(*cache.load(dataDir.path() / file), 0).has_value();
+    };
+    render();
+    EXPECT_GT(2 * cache.bytes(), cache.byteLimit());
+    EXPECT_TRUE(rastered("disc.svg"));
+    EXPECT_FALSE(rastered("other.svg"));
+
+    // It slides closer on each frame.
+    stage.removeChild(shown);
+    coming.setX(coming.x() - 1);
+    render();
+    EXPECT_TRUE(rastered("disc.svg"));
+    EXPECT_FALSE(rastered("other.svg"));
+    coming.setX(coming.x() - 1);
+    render();
+    EXPECT_FALSE(rastered("disc.svg"));
+    EXPECT_TRUE(rastered("other.svg"));
+    coming.setPosition({640, 384});
+    EXPECT_EQ(shownAt(640, 384), BLUE);
+}
+
 TEST_F(RendererTest, AHugePictureIsDrawnAndTheCacheKeepsItsLimit) {
     auto& disc = addDisc(stage, {640, 384});
     for (const double scale : {60, 61, 62, 63, 64, 65, 66, 1000}) {

@@ -129,6 +129,8 @@ public:
     virtual Rect paintBounds() const { return contentBounds(); }
     virtual bool contentCovers(Point local) const { return contentBounds().contains(local); }
     virtual void paint(const Painting& /*painting*/) const {}
+    /// Makes ready what `paint` through `matrix` will need, for a leaf that is about to come into view.
+    virtual void prepare(const Matrix& /*matrix*/) const {}
     virtual bool fadesItself() const { return false; }
     /// True when the content fills its bounds, so that as a mask it is a plain clip.
     virtual bool rectangular() const { return false; }

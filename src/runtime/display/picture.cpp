@@ -50,6 +50,10 @@ bool Picture::contentCovers(Point local) const {
     return m_image->covers(local);
 }
 
+void Picture::prepare(const Matrix& matrix) const {
+    runtime().pictures().prepare(*m_image, rasterScale(m_image->bounds(), {.matrix = matrix}));
+}
+
 void Picture::paint(const Painting& painting) const {
     const Point scale = rasterScale(m_image->bounds(), painting);
     const Raster* raster = runtime().pictures().raster(*m_image, scale);

@@ -18,6 +18,7 @@ public:
     Rect contentBounds() const override;
     bool contentCovers(Point local) const override;
     void paint(const Painting& painting) const override;
+    void prepare(const Matrix& matrix) const override;
     bool fadesItself() const override { return true; }
 
 private:

@@ -36,10 +36,19 @@ struct GroupCache {
     std::uint64_t pass = 0; ///< the painting in which it was last brought up to date
 };
 
+/// A leaf just out of view, and how it would be painted.
+struct NearbyLeaf {
+    const DisplayObject* leaf = nullptr; ///< not to be followed after the frame
+    std::uint64_t id = 0;
+    Matrix matrix{};
+};
+
 /// Where a list is painted.
 struct Viewport {
     Rect area;
     Point scale; ///< pixels per stage unit, for the lengths of filters
+    /// Collects the leaves that lie no further than half the viewport out of it, when given.
+    std::vector<NearbyLeaf>* nearby = nullptr;
 };
 
 /// Lists `source` through `matrix` and `color`, which take the place of its own. What cannot be seen in

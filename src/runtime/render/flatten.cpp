@@ -32,6 +32,9 @@ void addLeaf(DrawList& list, const DisplayObject& leaf, const Matrix& matrix, co
     const Rect area = exact.inflated(allowance, allowance).roundedOut().intersection(viewport.area);
     if (!area.empty())
         list.push_back({&leaf, leaf.id(), leaf.contentRevision(), matrix, color, area});
+    else if (viewport.nearby &&
+             exact.intersects(viewport.area.inflated(viewport.area.width / 2, viewport.area.height / 2)))
+        viewport.nearby->push_back({&leaf, leaf.id(), matrix});
 }
 
 void addContent(DrawList& list, const DisplayObject& object, const Matrix& matrix,

@@ -34,17 +34,44 @@ const Raster* PictureCache::raster(const SvgImage& image, Point scale) {
     const RasterKey key{&image, scale.x, scale.y};
     if (const auto found = m_index.find(key); found != m_index.end()) {
         m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
-        return &found->second->second;
+        found->second->frame = m_frame;
+        return &found->second->raster;
     }
 
     const Rect area = image.rasterArea(scale);
     if (std::max(area.width, area.height) > LONGEST_SIDE || bytesOf(area) > m_byteLimit)
         return nullptr;
+    return make(key, image, area);
+}
+
+void PictureCache::prepare(const SvgImage& image, Point scale) {
+    const RasterKey key{&image, scale.x, scale.y};
+    if (const auto found = m_index.find(key); found != m_index.end()) {
+        m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
+        found->second->frame = m_frame;
+        return;
+    }
+    const Rect area = image.rasterArea(scale);
+    if (std::max(area.width, area.height) <= LONGEST_SIDE && roomAmongOld(bytesOf(area)))
+        make(key, image, area);
+}
+
+const Raster* PictureCache::make(const RasterKey& key, const SvgImage& image, const Rect& area) {
     makeRoom(bytesOf(area));
-    m_rasters.emplace_front(key, image.rasterise(scale));
+    m_rasters.push_front({key, image.rasterise({std::get<1>(key), std::get<2>(key)}), m_frame});
     m_index[key] = m_rasters.begin();
     m_bytes += bytesOf(area);
-    return &m_rasters.front().second;
+    return &m_rasters.front().raster;
+}
+
+bool PictureCache::roomAmongOld(std::size_t bytes) const {
+    std::size_t kept = m_bytes;
+    for (auto oldest = m_rasters.rbegin(); kept + bytes > m_byteLimit; ++oldest) {
+        if (oldest == m_rasters.rend() || oldest->frame + 1 >= m_frame)
+            return false;
+        kept -= bytesOf(oldest->raster.area);
+    }
+    return true;
 }
 
 std::optional<std::pair<const Raster*, Point>> PictureCache::rasterAtLeast(const SvgImage& image,
@@ -53,7 +80,7 @@ std::optional<std::pair<const Raster*, Point>> PictureCache::rasterAtLeast(const
          found != m_index.end() && std::get<0>(found->first) == &image; ++found) {
         const auto& [_, x, y] = found->first;
         if (x >= leastScale && y >= leastScale)
-            return std::pair{&found->second->second, Point{x, y}};
+            return std::pair{&found->second->raster, Point{x, y}};
     }
     return std::nullopt;
 }
@@ -65,8 +92,8 @@ void PictureCache::fitToScreen(const Rect& screen) {
 
 void PictureCache::makeRoom(std::size_t bytes) {
     while (m_bytes + bytes > m_byteLimit) {
-        m_bytes -= bytesOf(m_rasters.back().second.area);
-        m_index.erase(m_rasters.back().first);
+        m_bytes -= bytesOf(m_rasters.back().raster.area);
+        m_index.erase(m_rasters.back().key);
         m_rasters.pop_back();
     }
 }

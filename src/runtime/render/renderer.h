@@ -5,6 +5,7 @@
 #include "runtime/core/geometry.h"
 #include "runtime/render/cairo_handles.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace brimlo {
@@ -12,6 +13,7 @@ namespace brimlo {
 class DisplayObject;
 class Stage;
 struct DrawItem;
+struct NearbyLeaf;
 
 class Renderer {
 public:
@@ -25,7 +27,11 @@ public:
     void invalidate() { m_screen = {}; }
 
 private:
+    void prepare(const std::vector<NearbyLeaf>& nearby);
+
     std::vector<DrawItem> m_shown;
+    /// How the leaves just out of view were stretched on the last frame.
+    std::unordered_map<std::uint64_t, Point> m_nearbyStretches;
     Rect m_screen;
     std::uint64_t m_revision = 0;
     bool m_settled = true;

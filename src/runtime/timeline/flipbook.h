@@ -17,6 +17,10 @@ public:
     Rect contentBounds() const override { return m_picture ? m_picture->contentBounds() : Rect{}; }
     bool contentCovers(Point local) const override { return m_picture && m_picture->contentCovers(local); }
     void paint(const Painting& painting) const override;
+    void prepare(const Matrix& matrix) const override {
+        if (m_picture)
+            m_picture->prepare(matrix);
+    }
     bool fadesItself() const override { return true; }
 
 private:
