@@ -156,6 +156,23 @@ TEST_F(DisplayTest, MovingBetweenChildrenIsNoRollAndStillAClick) {
     EXPECT_THAT(heard, ElementsAre("rollOver", "over", "out", "over", "click", "out", "rollOut"));
 }
 
+TEST_F(DisplayTest, APointerAtRestFollowsWhatComesAndGoesUnderIt) {
+    auto& box = addBox(stage, "box", {300, 0, 100, 100});
+    for (const auto type : {PointerEvent::ROLL_OVER, PointerEvent::ROLL_OUT})
+        record(box, type, std::string(type));
+    move({50, 50});
+    tick(3);
+    box.setX(0);
+    tick();
+    box.setPointerEnabled(false);
+    tick();
+    box.setPointerEnabled(true);
+    tick();
+    box.setVisible(false);
+    tick(3);
+    EXPECT_THAT(heard, ElementsAre("rollOver", "rollOut", "rollOver", "rollOut"));
+}
+
 TEST_F(DisplayTest, ADragKeepsItsGripOrLocksAndStaysInBounds) {
     auto& box = addBox(stage, "box", {100, 100, 50, 50});
     down({110, 120});

@@ -229,6 +229,12 @@ void DisplayObject::listenerAdded(std::string_view type) {
         runtime().frameListeners().add(*this);
 }
 
+// What a resting pointer is over is found again only when the display changed, so this counts as a change.
+void DisplayObject::setPointerEnabled(bool enabled) {
+    if (std::exchange(m_pointerEnabled, enabled) != enabled)
+        noteChange();
+}
+
 void DisplayObject::noteChange() const {
     if (m_onStage || isMask())
         noteDisplayChange();

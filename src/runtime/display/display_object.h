@@ -108,7 +108,7 @@ public:
     /// Whether the object can be the target of pointer events. Artwork never is: its parent is hit.
     virtual bool interactive() const { return false; }
     bool pointerEnabled() const { return m_pointerEnabled; }
-    void setPointerEnabled(bool enabled) { m_pointerEnabled = enabled; }
+    void setPointerEnabled(bool enabled);
 
     /// Ends the object and everything in it: its listeners, timers, tweens and requests are dropped.
     /// A timeline does this to an instance that leaves it.

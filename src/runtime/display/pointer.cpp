@@ -1,5 +1,7 @@
 #include "runtime/display/pointer.h"
 
+#include "runtime/render/renderer.h"
+
 #include <utility>
 
 namespace brimlo {
@@ -111,8 +113,12 @@ void Pointer::release() {
 
 void Pointer::refresh() {
     followPointer();
-    if (m_seen)
+    // At rest over a display that did not change, the pointer is over what it was over.
+    const std::pair now{m_position, displayRevisionNow()};
+    if (m_seen && m_hoverFoundAt != now) {
+        m_hoverFoundAt = now;
         updateHover();
+    }
 }
 
 void Pointer::followPointer() {

@@ -57,6 +57,8 @@ private:
     std::vector<int> m_otherTouches;
     std::weak_ptr<DisplayObject> m_pressed;
     std::vector<std::weak_ptr<DisplayObject>> m_hovered; ///< the target, then its ancestors
+    /// Where the pointer was and how the display stood when `m_hovered` was found.
+    std::optional<std::pair<Point, std::uint64_t>> m_hoverFoundAt;
     Drag m_drag;
     TouchMode m_touchMode = TouchMode::Gesture;
     bool m_cursorHidden = false;

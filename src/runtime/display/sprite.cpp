@@ -4,6 +4,7 @@
 #include "runtime/runtime.h"
 
 #include <charconv>
+#include <utility>
 
 namespace brimlo {
 
@@ -82,6 +83,11 @@ void Sprite::removeChild(DisplayObject& child) {
 void Sprite::removeChildren() {
     for (const Ptr& child : std::vector(m_children))
         removeChild(*child);
+}
+
+void Sprite::setPointerChildren(bool enabled) {
+    if (std::exchange(m_pointerChildren, enabled) != enabled)
+        noteChange();
 }
 
 void Sprite::setPointerInput(bool enabled) {

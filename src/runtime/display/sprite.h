@@ -48,7 +48,7 @@ public:
     bool interactive() const override { return true; }
     /// With this off, the sprite itself is the target wherever a child is hit.
     bool pointerChildren() const { return m_pointerChildren; }
-    void setPointerChildren(bool enabled) { m_pointerChildren = enabled; }
+    void setPointerChildren(bool enabled);
     /// Sets both pointer flags.
     void setPointerInput(bool enabled);
     bool handCursor() const { return m_handCursor; }

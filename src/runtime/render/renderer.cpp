@@ -95,4 +95,8 @@ void noteDisplayChange() {
     ++displayRevision;
 }
 
+std::uint64_t displayRevisionNow() {
+    return displayRevision;
+}
+
 } // namespace brimlo

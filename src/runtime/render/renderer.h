@@ -43,5 +43,7 @@ Rect drawObject(cairo_surface_t* image, const DisplayObject& source, const Matri
 
 /// Tells the renderer that something on the stage may look different.
 void noteDisplayChange();
+/// Rises with every `noteDisplayChange`.
+std::uint64_t displayRevisionNow();
 
 } // namespace brimlo
