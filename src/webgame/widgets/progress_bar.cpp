@@ -3,6 +3,7 @@
 #include "runtime/runtime.h"
 #include "runtime/time/tweens.h"
 
+#include <cmath>
 #include <utility>
 
 namespace brimlo {
@@ -10,6 +11,8 @@ namespace brimlo {
 namespace {
 
 constexpr double PERCENT = 100;
+/// In percent of the fill, a small part of a pixel on any screen.
+constexpr double AT_REST = 0.01;
 
 } // namespace
 
@@ -56,7 +59,14 @@ void ProgressBar::spring() {
     DisplayObject* bar = fill();
     if (!bar)
         return;
-    m_xs = m_xs * m_accel + (std::max(LEAST_TARGET, target()) - bar->scaleX() * PERCENT) * m_convert;
+    const double goal = std::max(LEAST_TARGET, target());
+    m_xs = m_xs * m_accel + (goal - bar->scaleX() * PERCENT) * m_convert;
+    // Within a hundredth of a percent and hardly moving, the spring comes to rest: it would otherwise creep
+    // on by ever smaller steps, repainting the bar on every frame for seconds.
+    if (std::abs(m_xs) < AT_REST && std::abs(goal - bar->scaleX() * PERCENT) < AT_REST) {
+        m_xs = 0;
+        return bar->setScaleX(goal / PERCENT);
+    }
     bar->setScaleX(bar->scaleX() + m_xs / PERCENT);
 }
 

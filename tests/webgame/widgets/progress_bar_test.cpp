@@ -39,6 +39,17 @@ TEST_F(ProgressBarTest, AStartedBarAimsAtATenthOfAPercent) {
     EXPECT_NEAR(bar.fillScale(), 0.001, 1e-6);
 }
 
+TEST_F(ProgressBarTest, TheSpringComesToRestOnItsGoal) {
+    bar.setTotal(4);
+    bar.setValue(3);
+    tick(90);
+    EXPECT_EQ(bar.fillScale(), 0.75);
+    EXPECT_EQ(bar.speed(), 0);
+    bar.setValue(4);
+    tick();
+    EXPECT_GT(bar.speed(), 0);
+}
+
 TEST_F(ProgressBarTest, ZeroEmptiesTheFillAtOnceWhileTheSpeedCarriesOn) {
     bar.setTotal(2);
     bar.setValue(2);
