@@ -11,6 +11,8 @@ namespace {
 
 constexpr double UPRIGHT = 270;
 constexpr double FULL_TURN = 360;
+/// In stage units: a tilt of a thousandth of a degree or so.
+constexpr double AT_REST = 1e-3;
 
 } // namespace
 
@@ -37,6 +39,12 @@ void ShakeHelp::swing() {
         return;
     m_swxs = (clip->x() - m_swrotx) * PULL + m_swxs * CARRY;
     m_swrotx += m_swxs;
+    // Hardly swinging and all but under the clip, the weight comes to rest: it would otherwise sway by
+    // ever smaller amounts, repainting the clip on every frame while the child's hand is still.
+    if (std::abs(m_swxs) < AT_REST && std::abs(clip->x() - m_swrotx) < AT_REST) {
+        m_swxs = 0;
+        m_swrotx = clip->x();
+    }
     // Read as a tilt from upright: 0 at rest, clockwise for a move to the right.
     const double rotation = UPRIGHT + MathUtils::deg(std::atan2(ARM, -m_swxs));
     clip->setRotation(std::remainder(rotation, FULL_TURN));

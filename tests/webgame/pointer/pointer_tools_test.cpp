@@ -138,8 +138,18 @@ TEST_F(PointerToolsTest, TheSwingLeansIntoAMoveAndSwingsBack) {
         EXPECT_NEAR(tool.rotation(), tilts[frame], 1e-3);
     }
 
-    shake.stop();
+    // It comes to rest upright, and stays so.
+    tick(60);
+    const double atRest = tool.rotation();
+    EXPECT_NEAR(atRest, 0, 1e-5);
+    tick(30);
+    EXPECT_EQ(shake.speed(), 0);
+    EXPECT_EQ(tool.rotation(), atRest);
+    tool.setX(120);
+    tick();
     const double kept = tool.rotation();
+    EXPECT_GT(kept, 0);
+    shake.stop();
     tick(3);
     EXPECT_EQ(tool.rotation(), kept);
     shake.setShakeData(tool);
