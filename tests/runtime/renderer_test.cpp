@@ -202,6 +202,22 @@ TEST(PictureCoverageTest, ARasterAlreadyDrawnIsHitWhereADrawingAfreshWouldBe) {
     }
 }
 
+TEST_F(RendererTest, AHiddenClipMovesWithoutAChangeAndShowsWhereItGotTo) {
+    auto& hidden = stage.addChild(std::make_shared<Sprite>());
+    auto& disc = addDisc(hidden, {200, 400});
+    hidden.setVisible(false);
+    render();
+    const std::uint64_t revision = displayRevisionNow();
+    disc.setX(600);
+    disc.setScale(1.5);
+    EXPECT_EQ(displayRevisionNow(), revision);
+    EXPECT_TRUE(render().empty());
+
+    hidden.setVisible(true);
+    EXPECT_EQ(shownAt(600, 400), RED);
+    EXPECT_EQ(shownAt(200, 400), WHITE);
+}
+
 TEST_F(RendererTest, WhatIsAboutToSlideIntoViewIsRasterisedBeforeItArrives) {
     auto& coming = addDisc(stage, {Stage::WIDTH + 200, 384});
     auto& far = addDisc(stage, {Stage::WIDTH + 2000, 384});

@@ -72,7 +72,8 @@ void DisplayObject::animate(Property property, double value) {
 }
 
 void DisplayObject::store(Property property, double value) {
-    if (std::isfinite(value) && std::exchange(m_properties[std::size_t(property)], value) != value)
+    if (std::isfinite(value) && std::exchange(m_properties[std::size_t(property)], value) != value &&
+        (property == Property::Visible || !outOfSight()))
         noteChange();
 }
 
@@ -217,7 +218,20 @@ void DisplayObject::discard() {
 
 void DisplayObject::contentChanged() {
     ++m_contentRevision;
-    noteChange();
+    if (!outOfSight())
+        noteChange();
+}
+
+// A hidden clip that goes on animating, as a button waiting to be shown does, changes nothing on the screen
+// and nothing that a pointer can hit; showing it again is a change of its own.
+bool DisplayObject::outOfSight() const {
+    bool hidden = false;
+    for (const DisplayObject* object = this; object; object = object->m_parent) {
+        if (object->isMask())
+            return false;
+        hidden = hidden || !object->visible();
+    }
+    return hidden;
 }
 
 std::shared_ptr<EventDispatcher> DisplayObject::eventParent() const {

@@ -157,6 +157,8 @@ private:
 
     void store(Property property, double value);
     void noteChange() const;
+    /// Whether it or an ancestor is hidden, and none of them is a mask.
+    bool outOfSight() const;
     void announce(bool onStage);
     bool coversLocal(Point local, Point stagePoint) const;
 
