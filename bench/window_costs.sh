@@ -11,7 +11,8 @@
 # reached by tapping Play, the first child and the first bicycle.
 #
 # Needs Xvfb, xdotool, xmessage and ImageMagick's import. The first picture is found by taking
-# screenshots, so it is known to within one screenshot's time, which is printed beside it.
+# screenshots, so it is known to within one screenshot's time, which is printed beside it; the game's trace
+# also says when its launch picture was shown, to within a hundredth of a second.
 set -euo pipefail
 
 build=${1:-build}
@@ -55,7 +56,7 @@ shows_a_picture() {
 }
 
 started=$(now)
-taskset -c "$core" "$build/brimlo" --window "$size" --data-dir "$work/data" --seed 1 >"$work/game.log" 2>&1 &
+taskset -c "$core" "$build/brimlo" --window "$size" --data-dir "$work/data" --seed 1 --trace >"$work/game.log" 2>&1 &
 game=$!
 pids=("$game" "${pids[@]}")
 
@@ -128,6 +129,9 @@ background=$(share)
 
 peak=$(awk '/VmHWM/ { print $2 / 1024 }' "/proc/$game/status")
 printf 'window %s, core %s\n' "$size" "$core"
+# The game's own trace says how long after the process began its launch picture was on the screen.
+shown=$(sed -n 's/.*launch picture shown \([0-9]*\) ms after the start.*/\1/p' "$work/game.log" | head -1)
+printf 'first picture, by the game   %s\n' "${shown:+$(awk -v ms="$shown" 'BEGIN { printf "%.3f s", ms / 1000 }')}"
 printf 'first picture on the screen  %.3f s (screenshots take %.3f s)\n' "$first_picture" "$shot_seconds"
 printf 'share of the core, %-10s %s %%\n' "$screen" "$still"
 printf 'share of the core, background %s %%\n' "$background"

@@ -8,7 +8,11 @@
 #include "host/logs.h"
 #include "host/muted_stderr.h"
 #include "host/phone_stand_ins.h"
+#include "host/process_age.h"
 #include "host/sdl_audio.h"
+
+#include <cmath>
+#include <string>
 
 namespace brimlo {
 
@@ -28,8 +32,12 @@ void play(const Options& options) {
     Window window("Brimlo", options.window);
     // Before anything else is opened or read, as a phone shows its launch picture.
     showLaunchPicture(window, assets);
+    const auto launched = processAge();
     SteadyClock clock;
     ConsoleLog log(options.trace);
+    if (launched)
+        log.trace("[Window] launch picture shown " + std::to_string(std::lround(launched->count())) +
+                  " ms after the start");
     DiskFiles files(options.dataDir);
     SdlAudio audio = openAudio(log, options.trace);
     CurlHttp http;
