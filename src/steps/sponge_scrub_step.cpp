@@ -80,9 +80,15 @@ void GameStep2::onFrame() {
         if (m_done)
             return;
     }
-    const auto entered = std::ranges::find_if(m_boxList, [](const auto& box) { return pointerInside(*box); });
-    if (entered == m_boxList.end())
+    // The boxes stay where they are, so a pointer that found none where it rests finds none there again.
+    if (m_noBoxAt == pointer)
         return;
+    const auto entered = std::ranges::find_if(m_boxList, [](const auto& box) { return pointerInside(*box); });
+    if (entered == m_boxList.end()) {
+        m_noBoxAt = pointer;
+        return;
+    }
+    m_noBoxAt.reset();
     m_boxList.erase(entered);
     m_boxIndex += BOX_WORTH;
     if (m_progressBar)

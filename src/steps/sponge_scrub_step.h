@@ -46,6 +46,8 @@ private:
     /// Where the last bubble went: a sponge held still scrubs nothing, and would otherwise pile up a bubble
     /// a frame for as long as it rests there.
     std::optional<Point> m_lastBubble;
+    /// Where the pointer last looked for a box to scrub and found none.
+    std::optional<Point> m_noBoxAt;
     DisplayObject* m_gr = nullptr;
     Sponge* m_sponge = nullptr;
     int m_boxLen = 0;
