@@ -190,8 +190,12 @@ TEST(PictureCoverageTest, ARasterAlreadyDrawnIsHitWhereADrawingAfreshWouldBe) {
             int points = 0;
             int differ = 0;
             int inked = 0;
-            for (double y = box.y + 0.25; y < box.bottom(); y += box.height / 97)
-                for (double x = box.x + 0.25; x < box.right(); x += box.width / 89) {
+            constexpr int ROWS = 97;
+            constexpr int COLUMNS = 89;
+            for (int row = 0; row < ROWS; ++row)
+                for (int column = 0; column < COLUMNS; ++column) {
+                    const double x = box.x + (column + 0.25) * box.width / COLUMNS;
+                    const double y = box.y + (row + 0.25) * box.height / ROWS;
                     ++points;
                     inked += fresh.covers({x, y});
                     differ += fresh.covers({x, y}) != drawn.covers({x, y});
