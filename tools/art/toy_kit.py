@@ -9,6 +9,7 @@ difference is a parameter here and the script passes it.
 import json
 import math
 import random
+import re
 
 from shapely import affinity
 from shapely.geometry import LineString, Point, Polygon, box
@@ -169,6 +170,27 @@ class Picture:
         return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(fmt(v) for v in view)}" '
                 f'stroke="{PLUM}" stroke-width="{OUTLINE}" stroke-linecap="round" stroke-linejoin="round">\n'
                 f"{defs}{body}\n</svg>\n")
+
+
+LEAF = re.compile(r'<(path|rect|ellipse|circle|polygon|polyline|line)\b([^>]*?) opacity="([^"]*)"([^>]*)/>')
+GROUP = re.compile(r'<g\b([^>]*?) opacity="([^"]*)"([^>]*)>((?:<(?:path|rect|ellipse|circle)\b[^>]*/>)*)</g>')
+
+
+def paint_opacity(svg):
+    """Moves the opacity of each shape, and of each group of shapes that lie apart, onto its fill and stroke.
+
+    The SVG renderer paints anything with an opacity of its own in a layer of its own, as large as the screen:
+    over fifty of them made the paint studio the slowest picture of the game to draw. The fill and stroke opacity
+    paint the same shapes the same, where the shapes of a group do not overlap and a shape is only filled or
+    only stroked, as the translucent ones of the backdrops are.
+    """
+    def leaf(match):
+        return f'<{match[1]}{match[2]} fill-opacity="{match[3]}" stroke-opacity="{match[3]}"{match[4]}/>'
+
+    def group(match):
+        return f'<g{match[1]} fill-opacity="{match[2]}" stroke-opacity="{match[2]}"{match[3]}>{match[4]}</g>'
+
+    return LEAF.sub(leaf, GROUP.sub(group, svg))
 
 
 def write(path, text):

@@ -28,7 +28,7 @@ from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from toy_kit import (BLUSH, CHROME, blob, CHROME_SHADE, CREAM, CREAM_SHADE, PLUM, Picture, clips_text,  # noqa: E402
+from toy_kit import (BLUSH, paint_opacity, CHROME, blob, CHROME_SHADE, CREAM, CREAM_SHADE, PLUM, Picture, clips_text,  # noqa: E402
                      ellipse, fmt, light_colour, luminance, mix, path_d, quad, rounded_box, shade_colour, shade_of,
                      tube, write)
 
@@ -566,7 +566,7 @@ def clips():
 
 
 def main():
-    write(PAINT / "studio.svg", studio_svg())
+    write(PAINT / "studio.svg", paint_opacity(studio_svg()))
     write(PAINT / "strip" / "board.svg", board_svg())
     write(PAINT / "strip" / "backing.svg", backing_svg())
     write(PAINT / "strip" / "frame.svg", frame_svg())

@@ -37,7 +37,7 @@ from shapely.ops import unary_union
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from toy_kit import (BLUSH, CHROME, CHROME_SHADE, CREAM, GREEN, ORANGE, PINK, PLUM, TEAL, VIOLET, WHITE,  # noqa: E402
                      YELLOW, Picture, clips_text, ellipse, fmt, light_colour, line_d, mix, path_d, quad, rounded_box,
-                     shade_colour, tube, write)
+                     paint_opacity, shade_colour, tube, write)
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 RACE = ROOT / "assets" / "art" / "race"
@@ -1015,7 +1015,7 @@ def main():
     def picture(name, p):
         files[name] = p.text()
 
-    files["raceChoice.svg"] = choice_svg()
+    files["raceChoice.svg"] = paint_opacity(choice_svg())
     for level in (1, 2, 3):
         picture(f"card-{level}.svg", card_picture(level))
     picture("lock.svg", lock_picture())
@@ -1028,7 +1028,7 @@ def main():
         shapes[kind] = kind_shape(p)
     for level in (1, 2, 3):
         for variant in (0, 1):
-            files[f"road{level}-{variant + 1}.svg"] = section_svg(level, variant)
+            files[f"road{level}-{variant + 1}.svg"] = paint_opacity(section_svg(level, variant))
     files["arrow.svg"] = arrow_picture()
     picture("finish.svg", finish_picture())
 
