@@ -98,6 +98,31 @@ TEST_F(RendererTest, MasksOfAnyShapeCutAndAreNotDrawn) {
     EXPECT_EQ(shownAt(250, 50), BLUE);
 }
 
+// A masked group left alone is cut out once and copied; whatever changes in it or in its mask shows.
+TEST_F(RendererTest, AMaskedGroupLeftAloneStaysRightWhenItChanges) {
+    constexpr Argb GREEN = 0xFF00FF00;
+    auto& paint = stage.addChild(std::make_shared<Shape>());
+    paint.fillRect({0, 0, 400, 768}, 0x0000FF);
+    auto& mask = addDisc(stage, {380, 400});
+    paint.setMask(mask.shared_from_this());
+    // It moves over the lower edge of the masked paint, so that the paint is repainted with it.
+    auto& over = addDisc(stage, {300, 480});
+    for (int frame = 0; frame < 4; ++frame) {
+        over.setX(300 + 40 * frame);
+        EXPECT_EQ(shownAt(340, 400), BLUE) << frame;
+    }
+    paint.clear();
+    paint.fillRect({0, 0, 400, 768}, 0x00FF00);
+    EXPECT_EQ(shownAt(340, 400), GREEN);
+    for (int frame = 0; frame < 4; ++frame) {
+        over.setX(300 - 40 * frame);
+        EXPECT_EQ(shownAt(340, 400), GREEN) << frame;
+    }
+    mask.setX(420);
+    EXPECT_EQ(shownAt(340, 400), WHITE);
+    EXPECT_EQ(shownAt(390, 400), GREEN);
+}
+
 TEST_F(RendererTest, OnlyWhatChangedIsRepainted) {
     auto& disc = addDisc(stage, {400, 400});
     auto& hidden = addDisc(stage, {100, 100});

@@ -25,6 +25,8 @@ struct DrawItem {
     std::vector<Filter> filters{};
     /// The object whose kept picture paints this group, if it keeps one.
     const DisplayObject* cache = nullptr;
+    /// The masked object whose group this is, which keeps the masked picture while neither part changes.
+    const DisplayObject* masked = nullptr;
 };
 
 /// The kept picture of an object that caches as a bitmap, and the content that it shows.
@@ -34,6 +36,8 @@ struct GroupCache {
     Point scale;
     DrawList shown;
     std::uint64_t pass = 0; ///< the painting in which it was last brought up to date
+    DrawList shownMask;     ///< for a masked group, the mask that `image` was cut with
+    int stillPasses = 0;    ///< for a masked group, how many paintings in a row found it unchanged
 };
 
 /// A leaf just out of view, and how it would be painted.

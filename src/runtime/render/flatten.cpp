@@ -65,6 +65,8 @@ void addGroup(DrawList& list, const DisplayObject& object, const Matrix& matrix,
     if (object.mask()) {
         group.mask = flattenMask(object, matrix, viewport);
         viewport.area = areaOf(group.mask);
+        if (object.filters().empty())
+            group.masked = &object;
     }
     // Filters see the object's own colours, and what they add fades and tints along with it.
     const bool filtered = !group.filters.empty();

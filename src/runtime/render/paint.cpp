@@ -12,6 +12,8 @@ namespace brimlo {
 namespace {
 
 std::uint64_t paintPass = 0;
+/// Paintings in a row that must find a masked group unchanged before its masked picture is kept.
+constexpr int STILL_BEFORE_KEPT = 2;
 
 /// An image for putting something together apart, which is painted in the pixels of its destination.
 class Layer {
@@ -159,6 +161,52 @@ void updateKept(GroupCache& cache, const DrawItem& group, Point scale) {
     cache.shown = group.content;
 }
 
+void paintMasked(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
+    Layer stencil(viewport.area);
+    stencil.paint([&](cairo_t* target) { paint(target, group.mask, viewport); });
+    cairo_push_group(context);
+    paintFiltered(context, group, viewport);
+    cairo_pop_group_to_source(context);
+    cairo_mask_surface(context, stencil.image(), viewport.area.x, viewport.area.y);
+}
+
+bool sameLeaves(const DrawList& before, const DrawList& after) {
+    return before.size() == after.size() && keptBelow(before, after) == after.size();
+}
+
+/// A masked group that stays the same, as a painted part of the bicycle does while a dialog grows in over it,
+/// is cut out once and then copied: cutting it out again on every frame costs a layer for the mask and one
+/// for the content. One that changes, as it does under the spray, is cut out where it is repainted, as
+/// before.
+bool paintKeptMasked(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
+    GroupCache& kept = group.masked->groupCache();
+    if (kept.pass != paintPass) {
+        kept.pass = paintPass;
+        const bool same = kept.scale == viewport.scale && kept.area == group.area &&
+                          sameLeaves(kept.shown, group.content) && sameLeaves(kept.shownMask, group.mask);
+        kept.stillPasses = same ? kept.stillPasses + 1 : 0;
+        if (!same) {
+            kept.image.reset();
+            kept.shown = group.content;
+            kept.shownMask = group.mask;
+            kept.scale = viewport.scale;
+            kept.area = group.area;
+        }
+    }
+    if (kept.stillPasses < STILL_BEFORE_KEPT)
+        return false;
+    if (!kept.image) {
+        Layer whole(kept.area);
+        whole.paint([&](cairo_t* target) {
+            clipTo(target, kept.area);
+            paintMasked(target, group, {kept.area, viewport.scale});
+        });
+        kept.image = Surface(cairo_surface_reference(whole.image()));
+    }
+    blit(context, kept.image.get(), Matrix::translation(kept.area.x, kept.area.y), 1);
+    return true;
+}
+
 void paintGroup(cairo_t* context, const DrawItem& group, const Viewport& viewport) {
     clipTo(context, viewport.area);
     if (group.cache) {
@@ -173,12 +221,9 @@ void paintGroup(cairo_t* context, const DrawItem& group, const Viewport& viewpor
         return paintFiltered(context, group, viewport);
     }
 
-    Layer stencil(viewport.area);
-    stencil.paint([&](cairo_t* target) { paint(target, group.mask, viewport); });
-    cairo_push_group(context);
-    paintFiltered(context, group, viewport);
-    cairo_pop_group_to_source(context);
-    cairo_mask_surface(context, stencil.image(), viewport.area.x, viewport.area.y);
+    if (group.masked && paintKeptMasked(context, group, viewport))
+        return;
+    paintMasked(context, group, viewport);
 }
 
 } // namespace
