@@ -31,8 +31,8 @@ ScreenPicture preloaderPicture(const Screen& screen) {
 }
 
 TEST(LaunchPicture, IsThePreloadersBackdropStretchedAsTheStageIs) {
-    // The second is narrower than the stage, so a picture scaled evenly would leave a band uncovered; the last
-    // is drawn smaller and enlarged.
+    // The second is narrower than the stage, so a picture scaled evenly would leave a band uncovered; the
+    // last is drawn smaller and enlarged.
     for (const Screen screen : {Screen{1280, 768}, Screen{900, 768}, Screen{640, 600}, Screen{2601, 1537}}) {
         const ScreenPicture launch = launchPicture(screen);
         EXPECT_GT(launch.coloured(), 0.5) << screen.width;
