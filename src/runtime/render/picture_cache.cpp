@@ -32,11 +32,8 @@ std::shared_ptr<SvgImage> PictureCache::load(const std::filesystem::path& file) 
 
 const Raster* PictureCache::raster(const SvgImage& image, Point scale) {
     const RasterKey key{&image, scale.x, scale.y};
-    if (const auto found = m_index.find(key); found != m_index.end()) {
-        m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
-        found->second->frame = m_frame;
-        return &found->second->raster;
-    }
+    if (const Raster* kept = use(key))
+        return kept;
 
     const Rect area = image.rasterArea(scale);
     if (std::max(area.width, area.height) > LONGEST_SIDE || bytesOf(area) > m_byteLimit)
@@ -46,14 +43,20 @@ const Raster* PictureCache::raster(const SvgImage& image, Point scale) {
 
 void PictureCache::prepare(const SvgImage& image, Point scale) {
     const RasterKey key{&image, scale.x, scale.y};
-    if (const auto found = m_index.find(key); found != m_index.end()) {
-        m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
-        found->second->frame = m_frame;
+    if (use(key))
         return;
-    }
     const Rect area = image.rasterArea(scale);
     if (std::max(area.width, area.height) <= LONGEST_SIDE && roomAmongOld(bytesOf(area)))
         make(key, image, area);
+}
+
+const Raster* PictureCache::use(const RasterKey& key) {
+    const auto found = m_index.find(key);
+    if (found == m_index.end())
+        return nullptr;
+    m_rasters.splice(m_rasters.begin(), m_rasters, found->second);
+    found->second->frame = m_frame;
+    return &found->second->raster;
 }
 
 const Raster* PictureCache::make(const RasterKey& key, const SvgImage& image, const Rect& area) {

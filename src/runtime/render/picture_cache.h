@@ -52,6 +52,8 @@ private:
     void makeRoom(std::size_t bytes);
     /// Whether room can be made without pushing out a raster of this frame or the last.
     bool roomAmongOld(std::size_t bytes) const;
+    /// The kept raster, now the most recently used, if there is one.
+    const Raster* use(const RasterKey& key);
     const Raster* make(const RasterKey& key, const SvgImage& image, const Rect& area);
 
     std::shared_ptr<ParsedDocuments> m_documents = std::make_shared<ParsedDocuments>(DOCUMENT_BUDGET);
