@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <fstream>
 #include <iomanip>
@@ -88,6 +90,8 @@ std::streamoff sizeOf(const std::filesystem::path& file) {
     return missing ? 0 : std::streamoff(size);
 }
 
+constexpr int WINDOW_WAIT_SECONDS = 60;
+
 struct GameWindow : testing::Test {
     void SetUp() override {
         if (!VirtualDisplay::available())
@@ -103,9 +107,15 @@ struct GameWindow : testing::Test {
                                               (folder.path() / "data").string(), "--seed", "1"},
                      std::vector<std::string>{display->variable(), "SDL_AUDIODRIVER=disk",
                                               "SDL_DISKAUDIOFILE=" + sound.string()});
-        ASSERT_TRUE(waitUntil([this] {
-            return (window = display->window(std::string(WINDOW_TITLE))).has_value();
-        })) << "no window came";
+        // Under the sanitizers, with every core busy with other tests, the window has taken over ten seconds.
+        const bool came =
+            waitUntil([this] { return (window = display->window(std::string(WINDOW_TITLE))).has_value(); },
+                      std::chrono::seconds(WINDOW_WAIT_SECONDS));
+        if (!came) {
+            game->signal(SIGTERM);
+            const Process::Ending ending = game->finish();
+            FAIL() << "no window came; the game said: " << ending.output << ending.errors;
+        }
     }
 
     /// Pictures of the window half a second apart until one nearly matches `expected`; the last one taken.
