@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
