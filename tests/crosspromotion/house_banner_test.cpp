@@ -15,6 +15,7 @@ namespace brimlo {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 /// Five games, campaign 11 to 15 and game 101 to 105.
 std::string fiveGames() {
@@ -102,15 +103,19 @@ TEST_F(HouseBannerTest, TheCarouselShowsEachGameInTurnAndReportsEachOncePerBuild
     EXPECT_THAT(seen, ElementsAre("101", "102", "103", "104", "105", "101"));
     EXPECT_DOUBLE_EQ(carousel().child("txt").y(), titleY) << "every title in the same place";
     promotion.settle();
-    const auto impressions = server.requestsTo("sendData/impression");
-    ASSERT_EQ(impressions.size(), 5u);
-    EXPECT_THAT(impressions[0].names(), ElementsAre("id_campaign", "master_id", "device_id", "game_id"));
-    EXPECT_EQ(impressions[4].value("id_campaign"), "15");
-    EXPECT_EQ(impressions[4].value("master_id"), "5");
+    // The reports travel side by side, so they may reach the server in any order.
+    std::vector<std::string> reported;
+    for (const auto& impression : server.requestsTo("sendData/impression")) {
+        EXPECT_THAT(impression.names(), ElementsAre("id_campaign", "master_id", "device_id", "game_id"));
+        EXPECT_EQ(impression.value("master_id"), "5");
+        reported.push_back(impression.value("id_campaign").value_or(""));
+    }
+    EXPECT_THAT(reported, UnorderedElementsAre("11", "12", "13", "14", "15"));
 
+    const std::string before = shownGame(); // settling may have taken it one further
     promotion.run.runtime.setActive(false);
     promotion.seconds(12);
-    EXPECT_EQ(shownGame(), "101") << "it stands still in the background";
+    EXPECT_EQ(shownGame(), before) << "it stands still in the background";
     promotion.run.runtime.setActive(true);
 }
 
