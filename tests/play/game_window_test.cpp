@@ -107,10 +107,12 @@ struct GameWindow : testing::Test {
                      std::vector<std::string>{display->variable(), "SDL_AUDIODRIVER=disk",
                                               "SDL_DISKAUDIOFILE=" + sound.string()});
         // Under the sanitizers, with every core busy with other tests, the window has taken over ten seconds.
-        const bool came =
-            waitUntil([this] { return (window = display->window(std::string(WINDOW_TITLE))).has_value(); },
-                      std::chrono::seconds(WINDOW_WAIT_SECONDS));
-        if (!came) {
+        waitUntil(
+            [this] {
+                return (window = display->window(std::string(WINDOW_TITLE))).has_value() || !game->running();
+            },
+            std::chrono::seconds(WINDOW_WAIT_SECONDS));
+        if (!window) {
             game->signal(SIGTERM);
             const Process::Ending ending = game->finish();
             FAIL() << "no window came; the game said: " << ending.output << ending.errors;

@@ -61,7 +61,7 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
 }
 
 Process::~Process() {
-    if (m_id != 0) {
+    if (m_id != 0 && !m_status) {
         kill(m_id, SIGKILL);
         waitpid(m_id, nullptr, 0);
     }
@@ -74,7 +74,8 @@ void Process::writeLine(const std::string& line) const {
 }
 
 void Process::signal(int number) const {
-    kill(m_id, number);
+    if (m_id != 0 && !m_status)
+        kill(m_id, number);
 }
 
 std::optional<std::string> Process::readLine() const {
@@ -86,13 +87,22 @@ std::optional<std::string> Process::readLine() const {
     return std::nullopt;
 }
 
+bool Process::running() {
+    int status = 0;
+    if (!m_status && m_id != 0 && waitpid(m_id, &status, WNOHANG) == m_id)
+        m_status = status;
+    return m_id != 0 && !m_status;
+}
+
 Process::Ending Process::finish() {
     shutdown(m_socket, SHUT_WR);
     std::string output;
     while (const auto line = readLine())
         output += *line + '\n';
-    int status = 0;
-    waitpid(std::exchange(m_id, 0), &status, 0);
+    int status = m_status.value_or(0);
+    if (m_id != 0 && !m_status)
+        waitpid(m_id, &status, 0);
+    m_id = 0;
     std::ostringstream errors;
     errors << std::ifstream(m_home.path() / ERRORS_FILE).rdbuf();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, errors.str()};

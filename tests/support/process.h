@@ -29,6 +29,8 @@ public:
     void signal(int number) const;
     /// Nothing at the end of the output.
     std::optional<std::string> readLine() const;
+    /// Whether it has not ended yet.
+    bool running();
     /// Closes the input and waits for the end.
     Ending finish();
 
@@ -36,6 +38,8 @@ private:
     TempDir m_home;
     int m_socket = -1;
     pid_t m_id = 0;
+    /// As waitpid gave it, once the process has been seen to end.
+    std::optional<int> m_status;
 };
 
 } // namespace brimlo

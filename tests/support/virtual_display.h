@@ -107,9 +107,11 @@ public:
     /// Both programs are there.
     static bool available() { return findProgram("Xvfb") && findProgram("xdotool"); }
 
+    // Every xdotool and import run is a client of its own; without -noreset the server starts over each
+    // time its last client leaves, and drops whoever was connecting just then.
     VirtualDisplay()
         : m_server(findProgram("Xvfb").value_or("Xvfb"),
-                   {"-displayfd", "1", "-screen", "0", std::string(SCREEN), "-nolisten", "tcp"}) {
+                   {"-displayfd", "1", "-screen", "0", std::string(SCREEN), "-nolisten", "tcp", "-noreset"}) {
         // Xvfb writes the number of the display it took once it is ready for clients.
         if (const auto number = m_server.readLine())
             m_name = ":" + *number;
