@@ -38,7 +38,8 @@ stop() {
 }
 trap stop EXIT
 
-Xvfb "$display" -screen 0 "${size}x24" -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would start over whenever a picture-taking client left, dropping a game connecting then.
+Xvfb "$display" -screen 0 "${size}x24" -br -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do
