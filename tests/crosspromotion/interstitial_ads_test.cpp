@@ -221,10 +221,13 @@ TEST_F(InterstitialTest, TheCloseButtonStaysWhollyOnScreenAndCentredOnceItsOwnPi
     EXPECT_EQ(server.hits("close177.png"), 0) << "133 lies nearer to 150 than to 177";
     const Bitmap& close = picture(View::CLOSE_NAME);
     EXPECT_EQ(close.data(), ads->PIC().inMemory(server.url("close150.png")));
+    // Measured through the stage, where the clip may still be sliding: near, not to the last bit.
     const Rect inDesign = close.boundsIn(*clip());
-    EXPECT_DOUBLE_EQ(inDesign.width, 60);
-    EXPECT_DOUBLE_EQ(inDesign.height, 40);
-    EXPECT_EQ(inDesign.centre(), (Point{1280 - 30, 20})) << "the corner point, moved just inside";
+    constexpr double NEAR = 1e-9;
+    EXPECT_NEAR(inDesign.width, 60, NEAR);
+    EXPECT_NEAR(inDesign.height, 40, NEAR);
+    EXPECT_NEAR(inDesign.centre().x, 1280 - 30, NEAR) << "the corner point, moved just inside";
+    EXPECT_NEAR(inDesign.centre().y, 20, NEAR) << "the corner point, moved just inside";
 }
 
 TEST_F(InterstitialTest, TheBuiltInPicturesFollowTheScreensShape) {
