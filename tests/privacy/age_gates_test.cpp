@@ -18,8 +18,9 @@ struct AgeGates : PrivacyRun, testing::Test {
     void press(const Sprite& element, const std::string& path) {
         run.tap(element.child(path).stageBounds().centre());
     }
-    static int year() {
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    /// The year on the run's own calendar, which the scroller reads too.
+    int year() {
+        const auto today = std::chrono::floor<std::chrono::days>(run.runtime.platform().clock.calendarTime());
         return int(std::chrono::year_month_day(today).year());
     }
     static std::string shown(const ZenEf& element, std::string_view field) {
