@@ -136,11 +136,10 @@ void AdMobAsV3::onActivate() {
     m_context.timerLastActivate = runtime().platform().clock.now();
     m_context.showAds = true;
     m_context.deactivateMode = false;
-    if (m_context.timer && m_context.timer->running()) {
-        // A wait that was running when the app left cannot be trusted on its return.
-        m_context.timer->removeAllListeners();
-        m_context.timer->stop();
-        dispatch(Event(FAILED_LOAD));
+    // A wait or a delayed destroy that was running when the app left cannot be trusted on its return.
+    const bool waitStopped = m_interstitials.stopWait();
+    if (m_banner.stopDelayedDestroy() || waitStopped) {
+        m_interstitials.sendFailure();
         dispatch(Event(TIMER_ENDED));
     }
     dispatch(Event(ACTIVATE_ON));

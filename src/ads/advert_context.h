@@ -7,13 +7,10 @@
 #include "runtime/core/event_dispatcher.h"
 #include "runtime/runtime.h"
 
-#include <memory>
-
 namespace brimlo {
 
 class AdvertSdk;
 class Stage;
-class Timer;
 
 struct AdvertContext {
     AdvertSdk& sdk;
@@ -30,8 +27,6 @@ struct AdvertContext {
     /// True from a deactivation to the next activation.
     bool deactivateMode = false;
     Milliseconds timerLastActivate{0};
-    /// A wait-mode load's wait or a delayed banner destroy, whichever came last: an activation ends either.
-    std::shared_ptr<Timer> timer{};
 
     void send(std::string_view type) { events.dispatch(Event(type)); }
     /// More than `delay` since the last activation, and in the foreground.

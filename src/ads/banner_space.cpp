@@ -152,11 +152,19 @@ void BannerSpace::timerHandlerEndDestroyBannerStart(int destroyAdDelayMilliSecon
         return;
     }
     adTrace("start, timerHandlerEndDestroyBannerStart function");
-    m_context.timer = std::make_shared<Timer>(Milliseconds(destroyAdDelayMilliSecond), 1);
+    m_destroyTimer = std::make_shared<Timer>(Milliseconds(destroyAdDelayMilliSecond), 1);
     // Its one tick and its end both destroy: the banner goes, and the end is announced, twice.
-    m_context.timer->addListener(Timer::TICK, {this, &BannerSpace::timerHandlerEndDestroyBanner});
-    m_context.timer->addListener(Event::COMPLETE, {this, [this] { timerHandlerEndDestroyBanner(); }});
-    m_context.timer->start();
+    m_destroyTimer->addListener(Timer::TICK, {this, &BannerSpace::timerHandlerEndDestroyBanner});
+    m_destroyTimer->addListener(Event::COMPLETE, {this, [this] { timerHandlerEndDestroyBanner(); }});
+    m_destroyTimer->start();
+}
+
+bool BannerSpace::stopDelayedDestroy() {
+    if (!m_destroyTimer || !m_destroyTimer->running())
+        return false;
+    m_destroyTimer->removeAllListeners();
+    m_destroyTimer->stop();
+    return true;
 }
 
 void BannerSpace::timerHandlerEndDestroyBanner() {

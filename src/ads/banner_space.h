@@ -12,6 +12,7 @@
 namespace brimlo {
 
 class Shape;
+class Timer;
 
 class BannerSpace : public Owner {
 public:
@@ -33,6 +34,8 @@ public:
     /// Destroys the banner once the delay is over, or at once for a delay under a second.
     void timerHandlerEndDestroyBannerStart(int destroyAdDelayMilliSecond = 0);
     void timerHandlerEndDestroyBanner();
+    /// On a return to the foreground. False when no delayed destroy was running.
+    bool stopDelayedDestroy();
 
     bool adIsVisible() const { return m_adIsVisible; }
     const std::string& bannerPosition() const { return m_bannerPosition; }
@@ -51,6 +54,8 @@ private:
     std::string m_bannerPosition;
     std::shared_ptr<Shape> m_subBanner;
     std::shared_ptr<Shape> m_secondBanner;
+    /// Its own, so that it cannot take the place of an interstitial's wait.
+    std::shared_ptr<Timer> m_destroyTimer;
 };
 
 } // namespace brimlo

@@ -29,6 +29,10 @@ constexpr Milliseconds TRANSITION_DELAY = 100ms;
 constexpr Milliseconds BLACK_SCREEN_SAFETY = 2000ms;
 constexpr Milliseconds WAIT_TICK = 1000ms;
 constexpr Milliseconds READY_WAIT = 3000ms;
+/// A phone's SDK answers a show within a frame or two; one that has said nothing for this long in the
+/// foreground never will, and the child is not left under the overlay for it.
+constexpr int SHOW_ANSWER_SECONDS = 5;
+constexpr Milliseconds SECOND = 1000ms;
 constexpr Rgb COVER_COLOR = 0x000000;
 
 AdvertRunState& runState() {
@@ -94,8 +98,43 @@ bool Interstitials::showTestPasses() const {
 }
 
 void Interstitials::showNow() {
+    closeRequest();
+    m_request = Request::Showing;
+    if (!m_showAnswerWait) {
+        m_showAnswerWait = std::make_unique<Timer>(SECOND);
+        m_showAnswerWait->addListener(Timer::TICK, {this, [this] {
+                                                        // The seconds in the background do not count.
+                                                        if (m_context.deactivateMode)
+                                                            m_showAnswerWait->setRepeatCount(
+                                                                m_showAnswerWait->currentCount() + 1);
+                                                    }});
+        m_showAnswerWait->addListener(Event::COMPLETE, {this, &Interstitials::onShowUnanswered});
+    }
+    m_showAnswerWait->reset();
+    m_showAnswerWait->setRepeatCount(SHOW_ANSWER_SECONDS);
+    m_showAnswerWait->start();
     m_interstitial->show();
     ++runState().interstialShowedUp;
+}
+
+void Interstitials::closeRequest() {
+    if (m_request == Request::Overlay && m_loadingMc)
+        m_loadingMc->removeListener(Event::ENTER_FRAME, {this, &Interstitials::onOverlayTick});
+    if (m_request == Request::Waiting && m_waitTimer) {
+        m_waitTimer->removeAllListeners();
+        m_waitTimer->stop();
+    }
+    if (m_showAnswerWait)
+        m_showAnswerWait->stop();
+    m_request = Request::None;
+}
+
+void Interstitials::sendFailure() {
+    if (m_request != Request::None) {
+        adTrace("FAILED_LOAD held back: an interstitial request is open");
+        return;
+    }
+    m_context.send(AdMobAsV3::FAILED_LOAD);
 }
 
 void Interstitials::loadInterstitialAd(bool autoDisplay, int maxDelaySecond, bool preload) {
@@ -103,14 +142,19 @@ void Interstitials::loadInterstitialAd(bool autoDisplay, int maxDelaySecond, boo
         adTrace("show ads false");
         return;
     }
+    const bool wait = !autoDisplay && !preload;
+    if (wait && m_request != Request::None) {
+        adTrace("interstitial request already open");
+        return;
+    }
     if (!supported()) {
         adTrace("Interstitials Ad not supported");
-        m_context.send(AdMobAsV3::FAILED_LOAD);
+        sendFailure();
         return;
     }
     if (runState().interstialShowedUp >= runState().interstialShowedUpMax) {
         adTrace("reached Maximum Interstitial Limit");
-        m_context.send(AdMobAsV3::FAILED_LOAD);
+        sendFailure();
         return;
     }
     if (autoDisplay)
@@ -140,7 +184,7 @@ void Interstitials::preloadLoad() {
     adTrace("preloading ad load interstitial");
     if (refused) {
         adTrace("error preloading ad load interstitial , error : " + *refused);
-        m_context.send(AdMobAsV3::FAILED_LOAD);
+        sendFailure();
     }
 }
 
@@ -149,27 +193,36 @@ void Interstitials::waitLoad(int maxDelaySecond) {
         return;
     if (isInterstitialReady()) {
         adTrace("interstitial ready");
-        m_context.timer = std::make_shared<Timer>(READY_WAIT, 1);
+        m_waitTimer = std::make_shared<Timer>(READY_WAIT, 1);
     } else {
         const auto refused = m_interstitial->load(m_context.requests.buildAdRequest());
         adTrace("load interstitial");
         if (refused) {
             adTrace("error to load interstitial, error : " + *refused);
-            m_context.timer.reset();
-            m_context.send(AdMobAsV3::FAILED_LOAD);
+            m_waitTimer.reset();
+            sendFailure();
             return;
         }
-        m_context.timer = std::make_shared<Timer>(WAIT_TICK, maxDelaySecond);
+        m_waitTimer = std::make_shared<Timer>(WAIT_TICK, maxDelaySecond);
     }
-    m_context.timer->addListener(Timer::TICK, {this, &Interstitials::onWaitTick});
-    m_context.timer->addListener(Event::COMPLETE, {this, &Interstitials::onWaitEnded});
-    m_context.timer->start();
+    m_waitTimer->addListener(Timer::TICK, {this, &Interstitials::onWaitTick});
+    m_waitTimer->addListener(Event::COMPLETE, {this, &Interstitials::onWaitEnded});
+    m_waitTimer->start();
+    m_request = Request::Waiting;
+}
+
+bool Interstitials::stopWait() {
+    if (m_request != Request::Waiting)
+        return false;
+    closeRequest();
+    return true;
 }
 
 void Interstitials::onWaitTick() {
-    Timer& timer = *m_context.timer;
+    Timer& timer = *m_waitTimer;
     if (m_interstitial->isLoaded() && m_context.showAds) {
-        timer.stop();
+        // The wait is over, and the show is a request of its own, which ends as every show does.
+        closeRequest();
         showInterstitialAd(false);
         adTrace("timer interstitial stopped");
     } else if (!m_context.showAds && m_context.deactivateMode) {
@@ -182,6 +235,7 @@ void Interstitials::onWaitTick() {
 }
 
 void Interstitials::onWaitEnded() {
+    closeRequest();
     m_context.send(AdMobAsV3::FAILED_LOAD);
     m_context.send(AdMobAsV3::TIMER_ENDED);
     adTrace("Timer interstitial ended");
@@ -189,27 +243,32 @@ void Interstitials::onWaitEnded() {
 
 void Interstitials::autoDisplayLoad() {
     if (!m_interstitial) {
-        m_context.send(AdMobAsV3::FAILED_LOAD);
+        sendFailure();
         return;
     }
     ++runState().interstialShowedUp;
     if (m_interstitial->load(m_context.requests.buildAdRequest())) {
         --runState().interstialShowedUp;
-        m_context.send(AdMobAsV3::FAILED_LOAD);
+        sendFailure();
     }
 }
 
 void Interstitials::showInterstitialAd(bool displayLoadMc) {
-    if (!m_context.showAds)
+    if (!m_context.showAds) {
+        // Nothing is shown while the app is away, and a caller that waits has to hear so.
+        adTrace("show ads false");
+        sendFailure();
         return;
+    }
     if (!supported()) {
         adTrace("Interstitials not supported");
         m_context.send(AdMobAsV3::FAILED_LOAD);
         return;
     }
-    // An overlay that is already running answers this request too, with its own end.
-    if (displayLoadMc && m_overlayRunning)
+    if (m_request != Request::None) {
+        adTrace("interstitial request already open");
         return;
+    }
     adTrace("pending interstitial showed!");
     m_banner.destroyAd();
     if (displayLoadMc) {
@@ -237,6 +296,12 @@ void Interstitials::timerHandlerEndShowInterstitialMc(Timer& timer) {
 }
 
 void Interstitials::timerHandlerEndShowInterstitialStoppedMc(Timer& /*timer*/) {
+    if (m_request == Request::Showing) {
+        // The advert came up in the meantime, and its close is the end.
+        adTrace("timer interstitial ended with the interstitial up");
+        return;
+    }
+    closeRequest();
     m_context.send(AdMobAsV3::FAILED_LOAD);
     m_context.send(AdMobAsV3::TIMER_ENDED);
     adTrace("timer interstitial ended");
@@ -252,7 +317,7 @@ void Interstitials::runOverlay() {
     m_loadingMc->setHeight(m_context.stageHeight);
     m_context.stage.addChild(m_loadingMc);
     m_frameLoaded = m_percentage = 0;
-    m_overlayRunning = true;
+    m_request = Request::Overlay;
     m_loadingMc->addListener(Event::ENTER_FRAME, {this, &Interstitials::onOverlayTick});
 }
 
@@ -275,8 +340,6 @@ void Interstitials::onOverlayTick() {
     adTrace("percentage : " + std::to_string(m_percentage));
     if (int(std::floor(m_percentage * FULL_PERCENT)) < FULL_PERCENT)
         return;
-    m_loadingMc->removeListener(Event::ENTER_FRAME, {this, &Interstitials::onOverlayTick});
-    m_overlayRunning = false;
     if (!m_interstitial) {
         adTrace("showLoadingCallBack error");
         overlayFailed();
@@ -294,6 +357,7 @@ void Interstitials::onOverlayTick() {
 
 void Interstitials::overlayFailed() {
     adTrace("interstitial not ready or loadinterstitial was set autodisplay to true");
+    closeRequest();
     const std::shared_ptr<Loading> overlay = m_loadingMc;
     m_context.send(AdMobAsV3::FAILED_LOAD);
     m_context.send(AdMobAsV3::TIMER_ENDED);
@@ -309,6 +373,8 @@ void Interstitials::overlayFailed() {
 
 void Interstitials::onShown() {
     adTrace("Interstitial Opened");
+    if (m_showAnswerWait)
+        m_showAnswerWait->stop();
     m_context.send(AdMobAsV3::SCREEN_PRESENTED);
     adTrace("Adding black transition scene");
     takeOff(m_transitionRec.get());
@@ -324,6 +390,7 @@ void Interstitials::onShown() {
 
 void Interstitials::onDismissed() {
     adTrace("Interstitial Closed.");
+    closeRequest();
     m_context.send(AdMobAsV3::SCREEN_DISMISSED);
     if (m_preload) {
         m_context.showAds = true;
@@ -356,8 +423,17 @@ void Interstitials::fadeOverlayUnderCover() {
 
 void Interstitials::onFailedToShow(int code) {
     adTrace("ERROR receiving Interstitial Ad, error code: '" + std::to_string(code) + "'");
+    showFailed();
+}
+
+void Interstitials::onShowUnanswered() {
+    adTrace("no answer to the interstitial's show");
+    showFailed();
+}
+
+void Interstitials::showFailed() {
+    closeRequest();
     m_context.send(AdMobAsV3::FAILED_LOAD);
-    m_overlayRunning = false;
     removeOverlay();
     // Nothing was shown, so nothing may stay over the game.
     takeOff(m_transitionRec.get());
@@ -385,10 +461,19 @@ void Interstitials::fadeOut(const std::shared_ptr<Shape>& cover) {
 }
 
 void Interstitials::removeOverlay() {
+    const bool cutShort = m_request == Request::Overlay;
+    if (cutShort)
+        closeRequest();
     if (m_loadingMc && m_loadingMc->parent()) {
         m_loadingMc->removeFromParent();
         m_loadingMc.reset();
     }
+    if (!cutShort)
+        return;
+    // Its three seconds were not over: the request ends here, with nothing shown.
+    adTrace("loading overlay removed before its end");
+    m_context.send(AdMobAsV3::FAILED_LOAD);
+    m_context.send(AdMobAsV3::TIMER_ENDED);
 }
 
 } // namespace brimlo

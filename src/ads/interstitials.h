@@ -26,21 +26,34 @@ public:
 
     /// At initialisation, where the SDK has interstitials.
     void makeUnit();
+    /// A wait asked for while a request is open is answered by that request's end.
     void loadInterstitialAd(bool autoDisplay = true, int maxDelaySecond = 0, bool preload = false);
     bool isInterstitialReady() const;
+    /// Ends in one `SCREEN_DISMISSED` once the advert has been closed, or one `FAILED_LOAD` when none is
+    /// shown. A show asked for while a request is open is answered by that request's end.
     void showInterstitialAd(bool displayLoadMc = false);
+    /// Also ends the request of an overlay that is still running, with nothing shown.
     void closeMcLoading();
     /// For a caller that waits with the overlay up on a timer of its own: its tick shows the advert once the
     /// show test passes and lets go of the timer; its end gives up and takes the overlay away.
     void timerHandlerEndShowInterstitialMc(Timer& timer);
     void timerHandlerEndShowInterstitialStoppedMc(Timer& timer);
     void setPreloadInterstitial(bool value) { m_preload = value; }
+    /// On a return to the foreground: ends a running wait, whose ticks cannot be trusted. False when none
+    /// ran.
+    bool stopWait();
+    /// `FAILED_LOAD`, unless a request is open: that one comes to its own end, and a caller waiting on it
+    /// must not take this for it.
+    void sendFailure();
 
     AdUnit* interstitial() const { return m_interstitial.get(); }
     Loading* loadingMc() const { return m_loadingMc.get(); }
     Shape* transitionRec() const { return m_transitionRec.get(); }
 
 private:
+    /// Where the open request stands: waiting for a load, running the overlay, or showing the advert.
+    enum class Request { None, Waiting, Overlay, Showing };
+
     bool supported() const;
     /// Loaded, in the foreground, and long enough after the last return to it.
     bool showTestPasses() const;
@@ -61,7 +74,11 @@ private:
     void onShown();
     void onDismissed();
     void onFailedToShow(int code);
+    void onShowUnanswered();
+    void showFailed();
     void removeOverlay();
+    /// Stops all that watches the open request, so that it cannot end a second time.
+    void closeRequest();
 
     AdvertContext& m_context;
     BannerSpace& m_banner;
@@ -71,9 +88,13 @@ private:
     std::shared_ptr<Loading> m_loadingMc;
     std::shared_ptr<Shape> m_transitionRec;
     std::shared_ptr<Timer> m_timerBlackScreen;
+    /// The wait of a wait-mode load.
+    std::shared_ptr<Timer> m_waitTimer;
+    /// Counts the seconds in the foreground that the SDK leaves a show without an answer.
+    std::unique_ptr<Timer> m_showAnswerWait;
     /// The delayed steps of a close, dropped when the next show begins so that they cannot touch its cover.
     Owner m_closing;
-    bool m_overlayRunning = false;
+    Request m_request = Request::None;
     double m_frameLoaded = 0;
     double m_percentage = 0;
 };

@@ -199,14 +199,14 @@ TEST(AdvertService, ShowsEightInterstitialsARunAtMostAndANewRunCountsAfresh) {
     EXPECT_TRUE(next.interstitial().isLoaded());
 }
 
-TEST(AdvertService, InTheBackgroundAShowAsksNothingAndSaysNothing) {
+TEST(AdvertService, InTheBackgroundAShowAsksNothingAndFailsAtOnce) {
     AdvertBench bench;
     bench.ready();
     bench.run.runtime.setActive(false);
     bench.service->showInterstitialAd(true);
-    bench.run.tick(AdvertBench::OVERLAY_FRAMES + 1);
     EXPECT_EQ(bench.overlay(), nullptr);
-    EXPECT_TRUE(bench.heard.empty());
+    EXPECT_EQ(bench.interstitial().shows, 0);
+    EXPECT_THAT(bench.heard, ElementsAre(AdMobAsV3::FAILED_LOAD)) << "the caller has to hear that none comes";
 }
 
 TEST(AdvertService, AReturnEndsAWaitModeLoadWithFailure) {

@@ -1,19 +1,26 @@
 // Adverts and the rating prompt in the whole game on both phone devices, with the phone's stand-ins and the
 // consent flow in front of them.
 #include "ads/ad_mob.h"
+#include "ads/advert_run_state.h"
 #include "app/drive/inspection.h"
 #include "boot/boot_up.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/elements/zen_popup.h"
+#include "runtime/display/shape.h"
 #include "runtime/services/requests.h"
+#include "runtime/time/timer.h"
 #include "shell/game_main.h"
 #include "shell/start_game.h"
 #include "support/consent_site.h"
 #include "support/test_run.h"
+#include "webgame/bus/bus.h"
+#include "webgame/bus/game_type.h"
 #include "webgame/sound/music_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace brimlo {
@@ -22,6 +29,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int LONG_WAIT = 20 * Stage::FRAME_RATE;
+constexpr int OVERLAY_FRAMES = 3 * Stage::FRAME_RATE;
+/// Every sixth move between steps shows an interstitial.
+constexpr int ADVERT_INTERVAL = 6;
 
 /// Consent settled by a script that sets the given flags and goes straight on.
 std::string settling(std::string_view flags) {
@@ -180,6 +190,163 @@ TEST_P(PhoneAdverts, EightAdvertsARunAtMostAndNoneJustAfterAReturn) {
     EXPECT_EQ(sdk().shows, 0);
     EXPECT_EQ(advertCard(), nullptr);
     EXPECT_EQ(run->runtime.stage().find("loadingMessageAd"), nullptr);
+}
+
+/// One road of an interstitial request, from the asking to its one ending.
+struct RequestPath {
+    std::string_view name;
+    std::function<void(PhoneAdverts&)> before{};
+    /// Empty: the sixth move between steps asks, as the game does.
+    std::function<void(PhoneAdverts&)> ask{};
+    /// Halfway through the loading overlay's three seconds.
+    std::function<void(PhoneAdverts&)> midway{};
+    /// While the advert is on screen, before the child closes it.
+    std::function<void(PhoneAdverts&)> whileUp{};
+    std::string_view ending = AdMobAsV3::SCREEN_DISMISSED;
+};
+
+void toTheBackgroundAndBack(PhoneAdverts& test) {
+    test.run->runtime.setActive(false);
+    test.run->tick(Stage::FRAME_RATE);
+    test.run->runtime.setActive(true);
+}
+
+void networkOffAndOn(PhoneAdverts& test) {
+    test.run->runtime.setNetworkReachable(false);
+    test.run->tick(Stage::FRAME_RATE);
+    test.run->runtime.setNetworkReachable(true);
+    test.run->tick(2 * Stage::FRAME_RATE);
+}
+
+void advertsShownThisRun(PhoneAdverts& test, int shown) {
+    test.run->runtime.single<AdvertRunState>().interstialShowedUp = shown;
+}
+
+void midStepAdvert(PhoneAdverts&) {
+    for (int move = 0; move < ADVERT_INTERVAL; ++move)
+        API::eventListener().send(GameType::MID_LOADING);
+}
+
+std::function<void(PhoneAdverts&)> waitMode(int seconds) {
+    return [seconds](PhoneAdverts& test) { test.adMob().loadInterstitialAd(false, seconds, false); };
+}
+
+void networkOff(PhoneAdverts& test) {
+    test.run->runtime.setNetworkReachable(false);
+}
+
+TEST_P(PhoneAdverts, EveryInterstitialRequestEndsOnceOnlyWhenTheAdvertHasGoneAndTheNextIsAnsweredToo) {
+    using Service = AdMobAsV3;
+    const std::vector<RequestPath> paths{
+        {.name = "shown and closed"},
+        {.name = "nothing loaded", .before = networkOff, .ending = Service::FAILED_LOAD},
+        {.name = "loads refused",
+         .before = [](PhoneAdverts& test) { test.sdk().refusal = "no fill"; },
+         .ending = Service::FAILED_LOAD},
+        {.name = "the show failed",
+         .before = [](PhoneAdverts& test) { test.sdk().showReply = StandInReply::Fail; },
+         .ending = Service::FAILED_LOAD},
+        {.name = "the show never answered",
+         .before = [](PhoneAdverts& test) { test.sdk().showReply = StandInReply::Silent; },
+         .ending = Service::FAILED_LOAD},
+        {.name = "to the background and back under the overlay",
+         .midway = toTheBackgroundAndBack,
+         .ending = Service::FAILED_LOAD},
+        {.name = "to the background and back while it is up", .whileUp = toTheBackgroundAndBack},
+        {.name = "the network off and on while it is up", .whileUp = networkOffAndOn},
+        {.name = "the network off and on while the last of the run is up",
+         .before =
+             [](PhoneAdverts& test) { advertsShownThisRun(test, AdvertRunState::INTERSTITIALS_PER_RUN - 1); },
+         .whileUp = networkOffAndOn},
+        {.name = "past the per-run limit",
+         .before =
+             [](PhoneAdverts& test) { advertsShownThisRun(test, AdvertRunState::INTERSTITIALS_PER_RUN); },
+         .ending = Service::FAILED_LOAD},
+        {.name = "the overlay closed under way",
+         .midway = [](PhoneAdverts& test) { test.adMob().closeMcLoading(); },
+         .ending = Service::FAILED_LOAD},
+        {.name = "the overlay's wait ended under way",
+         .midway =
+             [](PhoneAdverts& test) {
+                 Timer timer(Milliseconds(1), 1);
+                 test.adMob().timerHandlerEndShowInterstitialStoppedMc(timer);
+             },
+         .ending = Service::FAILED_LOAD},
+        {.name = "asked again under the overlay",
+         .midway = [](PhoneAdverts& test) { test.adMob().showInterstitialAd(true); }},
+        {.name = "asked again while it is up",
+         .whileUp = [](PhoneAdverts& test) { test.adMob().showInterstitialAd(true); }},
+        {.name = "a wait that finds it loaded", .ask = waitMode(5)},
+        {.name = "a wait that runs out",
+         .before = networkOff,
+         .ask = waitMode(3),
+         .ending = Service::FAILED_LOAD},
+        {.name = "a wait with a delayed banner destroy",
+         .before = networkOff,
+         .ask = waitMode(3),
+         .midway = [](PhoneAdverts& test) { test.adMob().timerHandlerEndDestroyBannerStart(1500); },
+         .ending = Service::FAILED_LOAD},
+    };
+    for (const RequestPath& path : paths) {
+        SCOPED_TRACE(path.name);
+        run.reset();
+        data = std::make_unique<TempDir>();
+        start();
+        if (path.before)
+            path.before(*this);
+        ASSERT_TRUE(tickUntil([this] { return onTitle(); }));
+        run->tick(2 * Stage::FRAME_RATE);
+
+        // Every ending, with whether an advert was still on screen when it came. A caller listens until the
+        // first: what comes at the same moment reaches nobody, but a later one would reach the next caller.
+        struct Heard {
+            std::string type;
+            bool advertUp;
+            Milliseconds at;
+        };
+        std::vector<Heard> endings;
+        const auto hear = [&](Event& event) {
+            endings.push_back({event.type(), advertCard() != nullptr, run->clock.now()});
+        };
+        Owner caller;
+        adMob().addListener(Service::FAILED_LOAD, {&caller, hear});
+        adMob().addListener(Service::SCREEN_DISMISSED, {&caller, hear});
+        const auto playThrough = [&](const RequestPath& road) -> std::optional<Heard> {
+            const std::size_t before = endings.size();
+            (road.ask ? road.ask : midStepAdvert)(*this);
+            run->tick(OVERLAY_FRAMES / 2);
+            if (road.midway)
+                road.midway(*this);
+            tickUntil([&] { return advertCard() != nullptr || endings.size() > before; },
+                      10 * Stage::FRAME_RATE);
+            if (advertCard() && road.whileUp)
+                road.whileUp(*this);
+            if (advertCard())
+                tapOn(advertCard()->child("btnClose"));
+            run->tick(4 * Stage::FRAME_RATE);
+            if (endings.size() == before) {
+                ADD_FAILURE() << road.name << ": the request never ended";
+                return std::nullopt;
+            }
+            const Heard first = endings[before];
+            for (auto ending = endings.begin() + std::ptrdiff_t(before); ending != endings.end(); ++ending) {
+                EXPECT_FALSE(ending->advertUp)
+                    << road.name << ": " << ending->type << " while the advert was up";
+                EXPECT_EQ(ending->at, first.at) << road.name << ": a second ending, " << ending->type;
+            }
+            EXPECT_EQ(run->runtime.stage().find(Interstitials::LOADING_NAME), nullptr);
+            const Shape* cover = adMob().interstitials().transitionRec();
+            EXPECT_FALSE(cover && cover->parent());
+            EXPECT_FALSE(root().preloaderActive());
+            EXPECT_TRUE(MusicController::getInstance().backgroundChannel().has_value()) << "the sound is off";
+            return first;
+        };
+
+        const auto ending = playThrough(path);
+        EXPECT_EQ(ending ? ending->type : "", path.ending);
+        // The service still answers.
+        playThrough({.name = "the next"});
+    }
 }
 
 TEST_P(PhoneAdverts, TheNetworkComingBackLoadsTheAdvertThatFailedWhileItWasAway) {

@@ -23,6 +23,7 @@ void Timer::start() {
 
 void Timer::stop() {
     runtime().scheduler().cancel(m_interval);
+    ++m_round;
 }
 
 void Timer::reset() {
@@ -32,10 +33,12 @@ void Timer::reset() {
 
 void Timer::tick() {
     const Lifetime alive = lifetime();
+    const unsigned round = m_round;
     ++m_currentCount;
     dispatch(Event(TICK));
-    // A listener may have destroyed the timer, reset it or given it more to do.
-    if (alive.expired() || !usedUp())
+    // A listener that destroyed the timer, stopped, reset or restarted it, or gave it more to do has taken it
+    // over: this tick is not its last.
+    if (alive.expired() || m_round != round || !usedUp())
         return;
     stop();
     dispatch(Event(Event::COMPLETE));

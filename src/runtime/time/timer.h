@@ -6,7 +6,8 @@
 
 namespace brimlo {
 
-/// Sends `TICK` at every interval and `Event::COMPLETE` after the last. It ends when it is destroyed.
+/// Sends `TICK` at every interval and `Event::COMPLETE` after the last, unless a `TICK` listener stopped,
+/// reset or restarted it. It ends when it is destroyed.
 class Timer : public EventDispatcher {
 public:
     static constexpr std::string_view TICK = "tick";
@@ -41,6 +42,8 @@ private:
     int m_repeatCount;
     int m_currentCount = 0;
     Scheduler::Id m_interval = Scheduler::Id::None;
+    /// Grows at every stop, so that a tick can tell that its listeners stopped the timer.
+    unsigned m_round = 0;
 };
 
 } // namespace brimlo
