@@ -1,10 +1,11 @@
-// The consent page answering with hostile scripts: the whole game started against it, ticked and drawn at
-// 1280 x 768, with the worst frame after the answer, the frame that took it in, the peak of resident memory
-// and the bytes written to the data folder each second.
+// Hostile consent scripts taken in by the whole game, ticked and drawn at 1280 x 768: the frame that takes
+// the script in, the worst frame of the two seconds after it, the peak of resident memory over the start,
+// and the bytes written each second.
+#include "privacy/ctrl_eu.h"
+#include "privacy/elements/zen_popup.h"
+#include "privacy/privacy_policy.h"
 #include "runtime/render/renderer.h"
-#include "runtime/services/requests.h"
 #include "shell/start_game.h"
-#include "support/consent_site.h"
 #include "support/memory_use.h"
 #include "support/test_run.h"
 
@@ -14,16 +15,14 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace brimlo {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
 
 constexpr int FRAMES_AFTER_ANSWER = 2 * Stage::FRAME_RATE;
-constexpr auto ANSWER_PATIENCE = 20s;
+constexpr int STARTING_FRAMES = 10;
 constexpr std::size_t SIXTEEN_MB = std::size_t{16} << 20;
 constexpr double BYTES_PER_MB = 1 << 20;
 
@@ -67,7 +66,8 @@ std::string ageLists() {
 std::string sixteenMegabytes() {
     std::string popup = "txt_title:{text:'How old are you?', y:'-200'} agebtns9_age:{ageAdult:'16'} "
                         "btn_ok:{text:'OK', y:'240', onPress:'goto=game; '} ";
-    static constexpr std::array KINDS{"txt", "btn", "pic", "vec", "ctrl", "scroll", "prtask", "agebtns9"};
+    static constexpr std::array KINDS{"txt_",  "btn_",    "pic_",    "vec_",
+                                      "ctrl_", "scroll_", "prtask_", "agebtns9_"};
     for (int i = 0; popup.size() < SIXTEEN_MB - 100; ++i)
         popup += numbered(KINDS[std::size_t(i) % KINDS.size()], i,
                           numbered(":{text:'word ", i, "', onEf:'int_n=1; str_s=str_x; ', x:'3'} "));
@@ -81,22 +81,26 @@ std::string savingEveryFrame() {
            std::string(PADDING, 'x') + "'} } }";
 }
 
+/// The game started without a consent site, so that the built-in script has run and consent is still not
+/// recorded: a script parsed then opens its popup, as the page's answer would on a first start.
 struct HostileStart : TestRun {
-    explicit HostileStart(const std::string& script) {
-        site.answer(script);
-        runtime.requests().setSite(site.url());
+    HostileStart() {
         startGame(runtime);
+        tick(STARTING_FRAMES);
     }
 
-    double frame() {
+    template <class Work>
+    double frame(Work&& work) {
         const auto start = WallClock::now();
-        runtime.pollRequests();
+        work();
         tick();
         renderer.render(runtime.stage(), screen.get());
         return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
     }
+    double frame() {
+        return frame([] {});
+    }
 
-    ConsentSite site;
     Renderer renderer;
     Surface screen{cairo_image_surface_create(CAIRO_FORMAT_RGB24, Stage::WIDTH, Stage::HEIGHT)};
 };
@@ -106,19 +110,9 @@ void hostileScript(benchmark::State& state, std::string (*make)()) {
     for ([[maybe_unused]] auto iteration : state) {
         const MemoryUse before = MemoryUse::now();
         std::size_t peak = before.residentBytes;
-        HostileStart start(script);
-        // Frames pass in real time until the answer is in, as they would on the device; the slowest of
-        // them is the one that took the answer in.
-        double takingIn = 0;
-        const auto patience = WallClock::now() + ANSWER_PATIENCE;
-        while (WallClock::now() < patience) {
-            const bool asked = start.site.scriptRequests() > 0;
-            takingIn = std::max(takingIn, start.frame());
-            peak = std::max(peak, MemoryUse::now().residentBytes);
-            if (asked && start.runtime.requests().openCount() == 0)
-                break;
-            std::this_thread::sleep_for(1ms);
-        }
+        HostileStart start;
+        const double takingIn = start.frame([&] { PrivacyPolicy::INS().engine()->parse(script); });
+        peak = std::max(peak, MemoryUse::now().residentBytes);
         double worst = 0;
         const double writtenBefore = bytesWritten();
         for (int frame = 0; frame < FRAMES_AFTER_ANSWER; ++frame) {
@@ -131,6 +125,7 @@ void hostileScript(benchmark::State& state, std::string (*make)()) {
         state.counters["worst_frame_ms"] = worst;
         state.counters["peak_mb"] = double(peak - std::min(peak, before.residentBytes)) / BYTES_PER_MB;
         state.counters["written_mb_per_s"] = (bytesWritten() - writtenBefore) / BYTES_PER_MB / seconds;
+        state.counters["elements_shown"] = double(CtrlEU::INS()->curPopUp().numChildren());
     }
 }
 
