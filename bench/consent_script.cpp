@@ -74,6 +74,14 @@ std::string sixteenMegabytes() {
     return "onStart:' int_a=1; ', popup_group:{ p:{" + popup + "} }";
 }
 
+/// Nothing but short entries, which the head reads one by one.
+std::string sixteenMegabytesOfEntries() {
+    std::string head;
+    while (head.size() < SIXTEEN_MB)
+        head += "x:'', ";
+    return head;
+}
+
 /// A per-frame list that saves, beside a kept script of a megabyte.
 std::string savingEveryFrame() {
     constexpr std::size_t PADDING = std::size_t{1} << 20;
@@ -132,6 +140,9 @@ void hostileScript(benchmark::State& state, std::string (*make)()) {
 BENCHMARK_CAPTURE(hostileScript, shared_long_list, &sharedLongList)->UseManualTime()->Iterations(1);
 BENCHMARK_CAPTURE(hostileScript, age_lists, &ageLists)->UseManualTime()->Iterations(1);
 BENCHMARK_CAPTURE(hostileScript, sixteen_mb, &sixteenMegabytes)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(hostileScript, sixteen_mb_of_entries, &sixteenMegabytesOfEntries)
+    ->UseManualTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(hostileScript, saving_every_frame, &savingEveryFrame)->UseManualTime()->Iterations(1);
 
 } // namespace
