@@ -83,6 +83,9 @@ CtrlEU::CtrlEU(bool loadPrev) {
     addChild(m_curPopUp);
     m_engineObject = std::make_unique<EngineObject>(*this);
     addListener(Event::ENTER_FRAME, {this, &CtrlEU::onEnterFrame});
+    // What was saved since the last frame reaches the disk before the game goes away or to the background.
+    runtime().application().addListener(Event::DEACTIVATE, {this, [] { consent_store::writePending(); }});
+    runtime().application().addListener(Event::EXITING, {this, [] { consent_store::writePending(); }});
 }
 
 CtrlEU::~CtrlEU() {

@@ -195,7 +195,7 @@ TEST_F(StartGateTest, AStoredAgreementOutOfRangeCountsAsAbsent) {
 // A per-frame save writes the consent store only when its content changed, and at the end of a frame.
 TEST_F(StartGateTest, SavingOnEveryFrameWritesTheStoreOnlyWhenItChanged) {
     site.answer("popup_group:{ popup_age:{ ctrl_save:{onEf:' int_seen=1; save=1; save=1; '} "
-                "btn_ok:{onPress:' int_pressed=1; '} } }");
+                "btn_ok:{onPress:' int_pressed=1; save=1; '} } }");
     start();
     tickWithAnswers(3);
     const Files& files = run->files;
@@ -207,9 +207,9 @@ TEST_F(StartGateTest, SavingOnEveryFrameWritesTheStoreOnlyWhenItChanged) {
     EXPECT_FALSE(files.exists(Folder::Storage, store)) << "nothing changed, so nothing is written";
 
     tapTopElement();
-    EXPECT_FALSE(files.exists(Folder::Storage, store)) << "the write waits for the frame";
-    run->tick();
-    ASSERT_TRUE(files.exists(Folder::Storage, store));
+    EXPECT_FALSE(files.exists(Folder::Storage, store)) << "the write waits for the end of the frame";
+    run->runtime.exit();
+    ASSERT_TRUE(files.exists(Folder::Storage, store)) << "or for the game to end";
     EXPECT_THAT(files.read(Folder::Storage, store).value_or(""), testing::HasSubstr("int_pressed"));
 }
 
