@@ -2,7 +2,11 @@
 
 #include "privacy/script/consent_engine.h"
 #include "privacy/script/fake_host.h"
+#include "support/memory_use.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace brimlo::fuzz {
@@ -18,6 +22,38 @@ constexpr int MAX_PARSES = 3;
 /// The low bits of an action byte choose the action, the others choose what it acts on.
 constexpr unsigned ACTION_BITS = 3;
 constexpr unsigned ACTION_MASK = (1U << ACTION_BITS) - 1;
+
+/// After the actions the script runs on for a few frames; each must stay within the budget of a frame, ten
+/// times what the game allows one so that a loaded machine or the sanitizers do not trip it, and the whole
+/// input within a budget of memory.
+constexpr int FRAMES_AFTER = 8;
+constexpr auto FRAME_BUDGET = std::chrono::seconds(1);
+constexpr std::size_t MEMORY_BUDGET = std::size_t{512} << 20;
+
+/// Ends the run as a crash would, so that the fuzzer keeps the input.
+[[noreturn]] void overBudget(const char* what) {
+    std::fprintf(stderr, "consent script over its budget: %s\n", what);
+    std::abort();
+}
+
+class Budget {
+public:
+    void check() const {
+        if (MemoryUse::now().residentBytes > m_startBytes + MEMORY_BUDGET)
+            overBudget("memory");
+    }
+    template <class Work>
+    void frame(Work&& work) const {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        if (std::chrono::steady_clock::now() - start > FRAME_BUDGET)
+            overBudget("a frame");
+        check();
+    }
+
+private:
+    std::size_t m_startBytes = MemoryUse::now().residentBytes;
+};
 
 enum Action : unsigned { Tick, TickAgain, Press, PressAgain, OpenPopup, GotoPopup, SetAgree, ParseAgain };
 
@@ -72,13 +108,15 @@ void runConsentScript(const std::uint8_t* data, std::size_t size) {
     if (actions.size() > MAX_ACTIONS)
         actions = actions.substr(0, MAX_ACTIONS);
 
+    const Budget budget;
     consent::fake::FakeHost host(false);
     ConsentEngine engine(host);
-    engine.parse(script);
+    budget.frame([&] { engine.parse(script); });
     int parses = 1;
     for (const char byte : actions)
-        act(engine, host, script, static_cast<std::uint8_t>(byte), parses);
-    engine.tick();
+        budget.frame([&] { act(engine, host, script, static_cast<std::uint8_t>(byte), parses); });
+    for (int frame = 0; frame < FRAMES_AFTER; ++frame)
+        budget.frame([&] { engine.tick(); });
 }
 
 } // namespace brimlo::fuzz

@@ -4,6 +4,7 @@
 #include "runtime/services/stores.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace brimlo::consent_store {
 
@@ -14,9 +15,25 @@ constexpr std::string_view SCRIPT = "defaultSettingsData";
 // A JSON number cannot say whether it was an integer or a real, nor hold not-a-number: both are tagged.
 constexpr std::string_view INT_TAG = "int";
 constexpr std::string_view NUM_TAG = "num";
+/// More entries than any script may make; a longer table in the file was not written by the game.
+constexpr std::size_t MAX_LOADED_ENTRIES = 1024;
 
 Store& store() {
     return runtime().stores().open(std::string(NAME));
+}
+
+/// Whether the store holds changes that have not reached the disk.
+struct PendingWrite {
+    bool pending = false;
+};
+
+void put(std::string_view field, Json value) {
+    Json& data = store().data();
+    const auto found = data.find(field);
+    if (found != data.end() && *found == value)
+        return;
+    data[std::string(field)] = std::move(value);
+    runtime().single<PendingWrite>().pending = true;
 }
 
 Json encode(const consent::Value& value) {
@@ -44,8 +61,13 @@ std::optional<consent::Value> decode(const Json& json) {
         return consent::Value(json.get<std::string>());
     if (!json.is_object() || json.size() != 1)
         return std::nullopt;
-    if (const auto integer = json.find(INT_TAG); integer != json.end() && integer->is_number_integer())
-        return consent::Value(consent::toInt32(integer->get<double>()));
+    // An integer outside 32 bits was not written by the game: it counts as absent, not as a wrapped value.
+    if (const auto integer = json.find(INT_TAG); integer != json.end() && integer->is_number_integer()) {
+        const double number = integer->get<double>();
+        if (number < INT32_MIN || number > INT32_MAX)
+            return std::nullopt;
+        return consent::Value(std::int32_t(number));
+    }
     if (const auto real = json.find(NUM_TAG); real != json.end()) {
         if (real->is_number())
             return consent::Value(real->get<double>());
@@ -64,6 +86,8 @@ std::optional<std::vector<consent::VariableTable::Entry>> loadTable() {
         return std::nullopt;
     std::vector<consent::VariableTable::Entry> entries;
     for (const Json& pair : *level) {
+        if (entries.size() == MAX_LOADED_ENTRIES)
+            break;
         if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
             continue;
         if (auto value = decode(pair[1]))
@@ -84,12 +108,18 @@ void saveTable(const consent::VariableTable& table) {
     Json level = Json::array();
     for (const auto& entry : table.entries())
         level.push_back(Json::array({entry.name, encode(entry.value)}));
-    store().data()[std::string(LEVEL)] = std::move(level);
-    store().flush();
+    put(LEVEL, std::move(level));
 }
 
 void saveScript(std::string_view script) {
-    store().data()[std::string(SCRIPT)] = std::string(script);
+    put(SCRIPT, std::string(script));
+}
+
+void writePending() {
+    auto& pending = runtime().single<PendingWrite>().pending;
+    if (!pending)
+        return;
+    pending = false;
     store().flush();
 }
 

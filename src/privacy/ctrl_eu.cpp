@@ -28,26 +28,34 @@ struct LastEngine {
     CtrlEU* engine = nullptr;
 };
 
-/// Head paths start at the engine: its display properties, and its two menu buttons as members.
+/// Head paths start at the engine: its display properties, its children, and its two menu buttons as
+/// members. It is made while the engine is being made, before anything shares the engine, so it holds the
+/// engine itself rather than a weak handle; the engine owns it and outlives it.
 class EngineObject : public consent::ScriptObject {
 public:
     explicit EngineObject(CtrlEU& engine)
-        : m_self(engine), m_privacy(engine.btnMainPrivacy()), m_consent(engine.btnMainConsent()) {}
+        : m_engine(engine), m_privacy(engine.btnMainPrivacy()), m_consent(engine.btnMainConsent()) {}
 
     consent::ScriptObject* member(std::string_view name) override {
         if (name == "btnMainPrivacy")
             return &m_privacy;
         if (name == "btnMainConsent")
             return &m_consent;
-        return m_self.member(name);
+        return m_children.member(m_engine, name);
     }
-    std::optional<consent::Value> property(std::string_view name) override { return m_self.property(name); }
+    std::optional<consent::Value> property(std::string_view name) override {
+        return displayProperty(m_engine, name);
+    }
     bool setProperty(std::string_view name, const consent::Value& value) override {
-        return m_self.setProperty(name, value);
+        return setDisplayProperty(m_engine, name, value);
+    }
+    bool moveToFrame(const consent::Value& frame, bool play) override {
+        return moveDisplayToFrame(m_engine, frame, play);
     }
 
 private:
-    DisplayScript m_self;
+    CtrlEU& m_engine;
+    ChildScripts m_children;
     DisplayScript m_privacy;
     DisplayScript m_consent;
 };
@@ -75,6 +83,9 @@ CtrlEU::CtrlEU(bool loadPrev) {
     addChild(m_curPopUp);
     m_engineObject = std::make_unique<EngineObject>(*this);
     addListener(Event::ENTER_FRAME, {this, &CtrlEU::onEnterFrame});
+    // What was saved since the last frame reaches the disk before the game goes away or to the background.
+    runtime().application().addListener(Event::DEACTIVATE, {this, [] { consent_store::writePending(); }});
+    runtime().application().addListener(Event::EXITING, {this, [] { consent_store::writePending(); }});
 }
 
 CtrlEU::~CtrlEU() {
@@ -100,6 +111,7 @@ void CtrlEU::popupXY(double x, double y) {
 
 void CtrlEU::onEnterFrame() {
     m_engine.tick();
+    consent_store::writePending();
 }
 
 consent::ScriptObject& CtrlEU::engineObject() {

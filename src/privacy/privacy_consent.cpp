@@ -5,6 +5,7 @@
 #include "privacy/platform_privacy.h"
 #include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/script/script_text.h"
 #include "runtime/runtime.h"
 #include "runtime/services/requests.h"
 #include "runtime/services/url.h"
@@ -16,6 +17,14 @@ namespace brimlo {
 namespace {
 
 constexpr double DESIGN_HEIGHT = 768;
+
+bool readsNull(const std::optional<consent::Value>& value) {
+    return !value || consent::isNull(*value);
+}
+
+void trace(const std::string& line) {
+    runtime().platform().log.trace("[PrivacyPolicy] " + line);
+}
 
 bool readsOne(const std::optional<consent::Value>& value) {
     return value && !consent::isNull(*value) && consent::toNumber(*value) == 1;
@@ -83,17 +92,25 @@ void PrivacyPolicy::loadPopupData() {
     m_popupLoaderURL = runtime().requests().get(this, address, {}, [this](const HttpResponse& response) {
         m_popupLoaderURL.reset();
         if (!response.ok()) {
-            loadDefaultGlobVar();
-            if (const auto agree = getGlobalValue("int_agree"); !agree || consent::isNull(*agree))
-                makeCallbackToServer(false);
-            return;
+            trace("the consent page failed: " + consent::excerpt(response.error));
+            return fallBack();
         }
         if (m_popupDataFromServer && !m_popupDataFromServer->empty())
             return;
         if (severStringLoaded)
             severStringLoaded();
         m_popupDataFromServer = response.body;
+        // The start gate waits on this script only while consent is not recorded; then the script must
+        // either open a popup to answer or go on to the game, or the launch picture would stay for good.
+        const bool gateWaits = readsNull(getGlobalValue("int_agree"));
+        const unsigned long handOvers = m_ctrlEU->core().handOvers();
         m_ctrlEU->parse(response.body);
+        if (gateWaits && !response.body.empty() && m_ctrlEU->core().handOvers() == handOvers &&
+            !m_ctrlEU->core().popupShown()) {
+            trace("the consent page's answer opens no popup and starts no game: " +
+                  consent::excerpt(response.body));
+            fallBack();
+        }
     });
     m_popupRequestDelay = 0;
     addListener(Event::ENTER_FRAME, {this, &PrivacyPolicy::efPopup});
@@ -111,6 +128,13 @@ void PrivacyPolicy::efPopup() {
         runtime().requests().cancel(*m_popupLoaderURL);
     m_popupLoaderURL.reset();
     loadDefaultGlobVar();
+}
+
+// As after a load error: the built-in script, and the report that tells the consent site so.
+void PrivacyPolicy::fallBack() {
+    loadDefaultGlobVar();
+    if (readsNull(getGlobalValue("int_agree")))
+        makeCallbackToServer(false);
 }
 
 void PrivacyPolicy::loadDefaultGlobVar() {

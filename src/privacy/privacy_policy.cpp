@@ -8,6 +8,7 @@
 #include "privacy/platform_privacy.h"
 #include "privacy/policy_text.h"
 #include "privacy/privacy_bottom_bar.h"
+#include "privacy/script/script_text.h"
 #include "runtime/core/json.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
@@ -96,14 +97,16 @@ void PrivacyPolicy::onCreate() {
 void PrivacyPolicy::getTextFromHtml() {
     if (m_policyRequest)
         runtime().requests().cancel(*m_policyRequest);
-    m_policyRequest = runtime().requests().get(this, TEXT_URL, platformCodes(*m_platform),
-                                               [this](const HttpResponse& answer) {
-                                                   m_policyRequest.reset();
-                                                   if (!answer.ok())
-                                                       return trace("[errorPrivacyLoad]: " + answer.error);
-                                                   disposeLoading();
-                                                   updText(answer.body, true);
-                                               });
+    m_policyRequest = runtime().requests().get(
+        this, TEXT_URL, platformCodes(*m_platform), [this](const HttpResponse& answer) {
+            m_policyRequest.reset();
+            if (!answer.ok())
+                return trace("[errorPrivacyLoad]: " + consent::excerpt(answer.error));
+            if (std::size_t(characterCount(answer.body)) < MIN_TEXT_LEN)
+                trace("the policy page is too short to be one: " + consent::excerpt(answer.body));
+            disposeLoading();
+            updText(answer.body, true);
+        });
 }
 
 void PrivacyPolicy::efLoadingTextFromServer() {
@@ -228,7 +231,7 @@ void PrivacyPolicy::EUzone(MovieClip& root, int barHeight) {
     m_noticeRequest = runtime().requests().get(this, NOTICE_URL, {}, [this](const HttpResponse& answer) {
         m_noticeRequest.reset();
         if (!answer.ok())
-            return trace("[errorPrivacyEUzone]: " + answer.error);
+            return trace("[errorPrivacyEUzone]: " + consent::excerpt(answer.error));
         showNotice(answer.body);
     });
 }

@@ -83,6 +83,7 @@ private:
     void loadPopupData();
     void loadPopupSettings();
     void loadDefaultGlobVar();
+    void fallBack();
     void efPopup();
     // Viewer side (privacy_policy.cpp).
     void getTextFromHtml();

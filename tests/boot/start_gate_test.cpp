@@ -135,6 +135,84 @@ TEST_F(StartGateTest, TheReportCarriesValuesThatHoldTheQuerysOwnCharactersWhole)
     EXPECT_EQ(site.reports()[0].count("b"), 0U);
 }
 
+// An answer that is no script leading to a popup or to the game falls back on the built-in script, as a load
+// error does, and is traced with a short excerpt; a real script opens its popup as before.
+TEST_F(StartGateTest, AnAnswerThatOpensNoPopupAndStartsNoGameFallsBackOnTheBuiltInScript) {
+    const std::string signIn =
+        "<html><head><title>Sign in</title></head><body>" + std::string(100000, 'x') + "</body></html>";
+    const std::string half = std::string(ONE_BUTTON_SCRIPT).substr(0, ONE_BUTTON_SCRIPT.size() / 2);
+    for (const std::string& answer :
+         {signIn, std::string("[]"), std::string(R"({"popup_group": [1, 2]})"), half,
+          std::string("onStart:' int_agree=1; ', popup_group:{ popup_missing:{ } }")}) {
+        SCOPED_TRACE(answer.substr(0, 40));
+        run.reset();
+        data = std::make_unique<TempDir>();
+        site.answer(answer);
+        start();
+        tickWithAnswers(4);
+        EXPECT_TRUE(gate().isInit());
+        EXPECT_TRUE(gate().isCoppa() && gate().isCoppaEU() && gate().isCoppaWR());
+        EXPECT_EQ(popup().numChildren(), 0);
+        const auto refused = std::ranges::find_if(run->log.traces, [](const std::string& line) {
+            return line.find("opens no popup and starts no game") != std::string::npos;
+        });
+        ASSERT_NE(refused, run->log.traces.end());
+        EXPECT_LT(refused->size(), 200U);
+    }
+    EXPECT_EQ(site.reports().size(), 5U) << "each fallback reports, as after a load error";
+}
+
+TEST_F(StartGateTest, AFailingPageIsTracedWithItsError) {
+    site.answer("<html>" + std::string(100000, 'x') + "</html>", 500);
+    start();
+    tickWithAnswers(3);
+    EXPECT_TRUE(traced("[PrivacyPolicy] the consent page failed: HTTP status 500"));
+}
+
+// The head sets the engine's own display properties as well as its buttons'.
+TEST_F(StartGateTest, TheScriptsHeadReachesTheEnginesOwnProperties) {
+    site.answer("alpha:'0.5', x:'100', btnMainConsent.scaleX:'1', onStart:' goto=game; '");
+    start();
+    tickWithAnswers(3);
+    const CtrlEU& engine = *CtrlEU::INS();
+    EXPECT_DOUBLE_EQ(engine.alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(engine.x(), 100);
+    EXPECT_DOUBLE_EQ(engine.btnMainConsent().scaleX(), 1);
+    EXPECT_FALSE(traced("mainParse"));
+}
+
+// A stored integer that 32 bits cannot hold was not written by the game: it counts as absent.
+TEST_F(StartGateTest, AStoredAgreementOutOfRangeCountsAsAbsent) {
+    storeConsent(Json::array({Json::array({"int_agree", {{"int", 4294967297LL}}})}));
+    site.answer(std::string(ONE_BUTTON_SCRIPT));
+    start();
+    tickWithAnswers(3);
+    EXPECT_EQ(site.scriptRequests(), 1);
+    EXPECT_FALSE(gate().isInit());
+    EXPECT_EQ(popup().numChildren(), 1);
+}
+
+// A per-frame save writes the consent store only when its content changed, and at the end of a frame.
+TEST_F(StartGateTest, SavingOnEveryFrameWritesTheStoreOnlyWhenItChanged) {
+    site.answer("popup_group:{ popup_age:{ ctrl_save:{onEf:' int_seen=1; save=1; save=1; '} "
+                "btn_ok:{onPress:' int_pressed=1; save=1; '} } }");
+    start();
+    tickWithAnswers(3);
+    const Files& files = run->files;
+    const std::string store = "stores/zenEU.json";
+    ASSERT_TRUE(files.exists(Folder::Storage, store));
+    EXPECT_THAT(files.read(Folder::Storage, store).value_or(""), testing::HasSubstr("int_seen"));
+    run->files.remove(Folder::Storage, store);
+    run->tick(30);
+    EXPECT_FALSE(files.exists(Folder::Storage, store)) << "nothing changed, so nothing is written";
+
+    tapTopElement();
+    EXPECT_FALSE(files.exists(Folder::Storage, store)) << "the write waits for the end of the frame";
+    run->runtime.exit();
+    ASSERT_TRUE(files.exists(Folder::Storage, store)) << "or for the game to end";
+    EXPECT_THAT(files.read(Folder::Storage, store).value_or(""), testing::HasSubstr("int_pressed"));
+}
+
 TEST_F(StartGateTest, WithoutASiteTheGameOpensWithEveryChildRule) {
     start(DeviceKind::Desktop, false);
     run->tick(3);

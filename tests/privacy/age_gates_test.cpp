@@ -171,5 +171,37 @@ TEST_F(AgeGates, AProductTaskShowsItsFactorsAndOneRightAnswer) {
     EXPECT_GE(right, 1);
 }
 
+// Numbers from a script reach the elements' own sums and steps held inside their bounds, so that neither the
+// ends of 32 bits nor a number beyond them overflows.
+TEST_F(AgeGates, ExtremeNumbersFromAScriptAreHeldInsideTheElementsBounds) {
+    const int bound = int(ScriptBounds::MAX_WHOLE);
+    for (const std::string extreme : {"2147483647", "-2147483648", "1e300", "-1e300"}) {
+        SCOPED_TRACE(extreme);
+        const bool high = extreme[0] != '-';
+        auto& scroller = place<ZenScroll>();
+        scroller.setProperty("ageAdult", Value(extreme));
+        EXPECT_EQ(scroller.userAge(), high ? bound : -bound);
+        scroller.setProperty("yearUser", Value(extreme));
+        press(scroller, "mc.btnUp");
+        press(scroller, "mc.btnUp");
+        EXPECT_EQ(scroller.yearUser, high ? year() - 1 : -bound);
+        EXPECT_THAT(shown(scroller, "txt"), testing::HasSubstr(std::to_string(scroller.yearUser)));
+
+        auto& task = place<ZenParentsTask>();
+        task.setProperty("errorK", Value(extreme));
+        task.setProperty("errorMax", Value(extreme));
+        task.setProperty("result", Value(extreme));
+        task.setProperty("state", Value(extreme));
+        press(task, "mc.b0");
+        EXPECT_EQ(task.errorK, (high ? bound : -bound) + 1);
+        EXPECT_EQ(task.state, ZenParentsTask::FAILED);
+
+        auto& keypad = place<ZenAge9Btn>();
+        keypad.setProperty("ageAdult", Value(extreme));
+        keypad.setProperty("yearUser", Value(extreme));
+        EXPECT_EQ(keypad.property("userAge"), Value(std::int32_t(high ? bound : -bound)));
+    }
+}
+
 } // namespace
 } // namespace brimlo

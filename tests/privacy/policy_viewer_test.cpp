@@ -81,6 +81,13 @@ TEST_F(Viewer, AShortAnswerShowsTheMessageEndsTheRetriesAndKeepsTheCache) {
     EXPECT_EQ(text().text(), page(4000)); // the cache at once
     settle();
     EXPECT_EQ(text().text(), PrivacyPolicy::TXT_PLEASE_CONNECT);
+    // The refusal is traced with the start of the answer only.
+    const auto refused = std::ranges::find_if(run.log.traces, [](const std::string& line) {
+        return line.find("policy page is too short") != line.npos;
+    });
+    ASSERT_NE(refused, run.log.traces.end());
+    EXPECT_THAT(*refused, testing::HasSubstr("Words of the policy."));
+    EXPECT_LT(refused->size(), 200U);
     run.tick(PrivacyPolicy::CALL_TRY_EVERY_SEC * 2);
     settle();
     EXPECT_EQ(site.policyRequests, 1);

@@ -97,6 +97,11 @@ double ScriptBounds::scale(double value) {
     return std::clamp(value, -MAX_SCALE, MAX_SCALE);
 }
 
+int ScriptBounds::whole(const Value& value) {
+    const double number = consent::toNumber(value);
+    return std::isnan(number) ? 0 : int(std::clamp(std::trunc(number), -MAX_WHOLE, MAX_WHOLE));
+}
+
 double ScriptBounds::position(double value) {
     return std::clamp(value, -MAX_POSITION, MAX_POSITION);
 }

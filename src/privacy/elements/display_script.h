@@ -15,8 +15,13 @@ struct ScriptBounds {
     static constexpr double MAX_SIZE = 8000;
     static constexpr double MAX_SCALE = 50;
     static constexpr double MAX_POSITION = 100000;
+    /// Ages, years, answers and counters of the age gates and the parents' task: far beyond any real one,
+    /// and far enough inside 32 bits that the elements' own sums and steps cannot overflow.
+    static constexpr double MAX_WHOLE = 1000000;
 
     static double size(double value);
+    /// Cut toward zero into the bounds; a value that is no number gives 0.
+    static int whole(const consent::Value& value);
     static double scale(double value);
     static double position(double value);
 };

@@ -124,7 +124,7 @@ std::optional<Value> ZenAgeButtons::elementProperty(std::string_view name) {
 }
 
 bool ZenAgeButtons::setElementProperty(std::string_view name, const Value& value) {
-    const std::int32_t number = consent::toInt32(consent::toNumber(value));
+    const int number = ScriptBounds::whole(value);
     if (name == "ageAdult")
         setAgeAdult(number);
     else if (name == "yearUser")

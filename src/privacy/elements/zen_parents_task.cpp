@@ -144,7 +144,7 @@ std::optional<Value> ZenParentsTask::elementProperty(std::string_view name) {
 }
 
 bool ZenParentsTask::setElementProperty(std::string_view name, const Value& value) {
-    const std::int32_t number = consent::toInt32(consent::toNumber(value));
+    const int number = ScriptBounds::whole(value);
     if (name == "version")
         setVersion(number);
     else if (name == "errorMax")

@@ -64,7 +64,7 @@ void ZenScroll::yearMove(int shift) {
     if (!yearMoved && shift == -1)
         shift = 0;
     yearMoved = true;
-    yearUser = int(std::clamp<long long>(std::int64_t(yearUser) + shift, INT32_MIN, _yearMax));
+    yearUser = std::clamp(yearUser + shift, int(-ScriptBounds::MAX_WHOLE), _yearMax);
     redrawTxtYear(false);
 }
 
@@ -142,9 +142,9 @@ std::optional<Value> ZenScroll::elementProperty(std::string_view name) {
 
 bool ZenScroll::setElementProperty(std::string_view name, const Value& value) {
     if (name == "ageAdult")
-        setAgeAdult(consent::toInt32(consent::toNumber(value)));
+        setAgeAdult(ScriptBounds::whole(value));
     else if (name == "yearUser")
-        yearUser = consent::toInt32(consent::toNumber(value));
+        yearUser = ScriptBounds::whole(value);
     else if (name == "yearMoved")
         yearMoved = consent::toTruth(value);
     else

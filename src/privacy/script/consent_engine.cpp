@@ -65,13 +65,16 @@ Value operand(const std::optional<Value>& value) {
 } // namespace
 
 /// Counts the lists, blocks and popups that runs open inside one another, and starts the work count of
-/// each run from outside. Without the bound a script whose popups open one another from their onStart,
-/// or whose blocks nest without end, would run out of stack.
+/// each run from outside (the per-frame pass keeps one count for the whole frame). Without the bound a
+/// script whose popups open one another from their onStart, or whose blocks nest without end, would run
+/// out of stack.
 class ConsentEngine::Nesting {
 public:
     explicit Nesting(ConsentEngine& engine) : m_engine(engine) {
-        if (engine.m_depth == 0)
+        if (engine.m_depth == 0 && !engine.m_inFrame) {
             engine.m_work = 0;
+            engine.m_scriptTraces = 0;
+        }
         if (engine.m_depth >= MAX_DEPTH)
             throw ScriptFailure("the script nests too deep");
         ++engine.m_depth;
@@ -105,6 +108,8 @@ void ConsentEngine::parse(std::string_view text) {
         m_host.saveScript(script);
     }
     m_parsed = true;
+    // The head and the first popup are one run, with one count of work.
+    const Nesting nesting(*this);
     const std::size_t split = script.find(POPUP_GROUP);
     runHead(std::string_view(script).substr(0, split));
     m_host.stretchContainer();
@@ -113,18 +118,23 @@ void ConsentEngine::parse(std::string_view text) {
         split == std::string::npos ? "" : std::string_view(script).substr(split);
     if (popupPart.size() < 2)
         return;
-    const std::vector<ScriptEntry> group = objects(popupPart);
+    const std::vector<ScriptEntry> group = objects(popupPart, 1);
     if (group.empty())
         return;
     m_popups.clear();
-    for (ScriptEntry& popup : objects(group.front().text))
+    for (ScriptEntry& popup : objects(group.front().text, MAX_WORK))
         m_popups.emplace_back(std::move(popup.name), std::move(popup.text));
     if (readsNull(getVal("int_agree")))
         makePopup(m_popups.empty() ? "" : m_popups.front().first);
 }
 
 void ConsentEngine::runHead(std::string_view head) {
-    for (const ScriptEntry& parameter : parameters(head)) {
+    for (const ScriptEntry& parameter : parameters(head, MAX_WORK)) {
+        m_work += 1 + long(parameter.text.size()) / BYTES_PER_WORK;
+        if (m_work > MAX_WORK) {
+            traceLimit(Limit::Work, "the script's head ran past its work limit: the rest of it is left out");
+            return;
+        }
         bool done = false;
         try {
             if (parameter.name == "onStart") {
@@ -136,7 +146,7 @@ void ConsentEngine::runHead(std::string_view head) {
         } catch (const ScriptFailure&) {
         }
         if (!done)
-            trace(std::string(TAG) + "mainParse: " + parameter.name);
+            traceScript(std::string(TAG) + "mainParse: " + excerpt(parameter.name));
     }
 }
 
@@ -156,6 +166,7 @@ void ConsentEngine::runPress(std::string_view list) {
 
 void ConsentEngine::runList(std::string_view list) {
     const Nesting nesting(*this);
+    chargeText(list.size());
     const std::vector<std::string_view> pieces = cutCommandList(list);
     if (pieces.size() == 1) {
         runCommand(list);
@@ -166,8 +177,8 @@ void ConsentEngine::runList(std::string_view list) {
 }
 
 void ConsentEngine::runCommand(std::string_view command) {
-    if (++m_work > MAX_WORK)
-        throw ScriptFailure("the script runs too long");
+    charge(1);
+    chargeText(command.size());
     if (command.empty())
         return;
     const std::optional<Pair> block = balancedPair(command, '[', ']');
@@ -195,7 +206,7 @@ void ConsentEngine::runPlainCommand(std::string_view command) {
     } else if (left == "goto") {
         gotoPopup(right);
     } else if (left == "tr") {
-        trace("\t" + std::string(right) + " = " + toText(resolve(right).value_or(Value{})));
+        traceScript("\t" + excerpt(right) + " = " + excerpt(toText(resolve(right).value_or(Value{}))));
     } else if (left == "btnMainConsent") {
         double scale = toNumber(std::string(right));
         if (std::isnan(scale))
@@ -266,16 +277,46 @@ std::optional<Value> ConsentEngine::resolve(std::string_view word) {
 }
 
 void ConsentEngine::assign(std::string_view target, const std::optional<Value>& value) {
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    const std::size_t textBytes = text ? text->size() : 0;
+    chargeText(textBytes);
     const std::size_t dot = target.find('.');
     if (dot != std::string_view::npos) {
         if (ScriptObject* object = element(target.substr(0, dot))) {
+            if (textBytes > MAX_COPIED_TEXT) {
+                traceLimit(Limit::Text, "a text of " + std::to_string(textBytes) +
+                                            " bytes is too long for '" + excerpt(target) +
+                                            "': the command fails");
+                throw ScriptFailure("a text too long");
+            }
             if (!writePath(*object, target.substr(dot + 1), value.value_or(Value{})))
                 throw ScriptFailure("no property " + std::string(target));
             return;
         }
         target.remove_prefix(dot + 1);
     }
-    setVal(std::string(target), value);
+    const std::string name(target);
+    const VariableType type = typeOfName(name);
+    if (type == VariableType::Untyped)
+        return;
+    if (!m_variables.contains(name)) {
+        if (m_scriptVariables >= MAX_SCRIPT_VARIABLES) {
+            traceLimit(Limit::Variables, "the script makes more than " +
+                                             std::to_string(MAX_SCRIPT_VARIABLES) + " variables: '" +
+                                             excerpt(name) + "' and later ones are not kept");
+            throw ScriptFailure("too many variables");
+        }
+        ++m_scriptVariables;
+    }
+    if (type == VariableType::Str && value && !isNull(*value)) {
+        const std::size_t bytes = text ? text->size() : toText(*value).size();
+        if (bytes > MAX_VARIABLE_TEXT) {
+            traceLimit(Limit::Text, "a text of " + std::to_string(bytes) + " bytes is too long for '" +
+                                        excerpt(name) + "': the command fails");
+            throw ScriptFailure("a text too long");
+        }
+    }
+    setVal(name, value);
 }
 
 void ConsentEngine::gotoPopup(std::string_view target) {
@@ -305,39 +346,57 @@ bool ConsentEngine::makePopup(std::string_view name) {
         return false;
     }
     const unsigned long generation = m_popupGeneration;
-    for (const ScriptEntry& entry : objects(popup->second)) {
+    std::size_t made = 0;
+    for (const ScriptEntry& entry : objects(popup->second, MAX_WORK)) {
         // A goto in an element's onStart has replaced this popup: the rest of it is not built over the
         // new one.
-        if (m_popupGeneration != generation || m_work > MAX_WORK)
+        if (m_popupGeneration != generation)
             break;
-        makeElement(entry.name, entry.text, generation);
+        if (m_work > MAX_WORK) {
+            traceLimit(Limit::Work,
+                       "popup '" + excerpt(name) + "' ran past its work limit: the rest is left out");
+            break;
+        }
+        if (made == MAX_ELEMENTS) {
+            traceLimit(Limit::Elements, "popup '" + excerpt(name) + "' holds more than " +
+                                            std::to_string(MAX_ELEMENTS) +
+                                            " elements: the rest are left out");
+            break;
+        }
+        if (makeElement(entry.name, entry.text, generation))
+            ++made;
     }
     return true;
 }
 
-void ConsentEngine::makeElement(const std::string& name, std::string_view body, unsigned long popup) {
-    const std::vector<ScriptEntry> settings = parameters(body);
+bool ConsentEngine::makeElement(const std::string& name, std::string_view body, unsigned long popup) {
+    ++m_work;
     const std::size_t underscore = name.find('_');
     if (underscore == std::string::npos)
-        return;
+        return false;
     std::shared_ptr<PopupElement> made = m_host.makeElement(std::string_view(name).substr(0, underscore));
     if (!made)
-        return;
+        return false;
     std::erase_if(m_registry, [&](const auto& entry) { return entry.first == name; });
     m_registry.emplace_back(name, made);
     m_made.push_back(made);
-    ++m_work;
-    for (const ScriptEntry& setting : settings) {
-        if (m_popupGeneration != popup || ++m_work > MAX_WORK)
-            return;
+    m_work += ELEMENT_WORK;
+    for (const ScriptEntry& setting : parameters(body, MAX_WORK)) {
+        if (m_popupGeneration != popup)
+            return true;
+        m_work += 1 + long(setting.text.size()) / BYTES_PER_WORK;
+        if (m_work > MAX_WORK)
+            return true;
         bool done = false;
         try {
             done = writePath(*made, setting.name, setting.text);
         } catch (const ScriptFailure&) {
         }
         if (!done)
-            trace(std::string(TAG) + "no parameter in element '" + name + "'->" + setting.name);
+            traceScript(std::string(TAG) + "no parameter in element '" + excerpt(name) + "'->" +
+                        excerpt(setting.name));
     }
+    return true;
 }
 
 void ConsentEngine::removeCurrentPopup() {
@@ -354,6 +413,7 @@ void ConsentEngine::toGame() {
     if (readsNull(getVal("int_callback")))
         setVal("int_callback", std::int32_t{1});
     m_host.saveTable(m_variables);
+    ++m_handOvers;
     m_host.formsClosed();
     m_framePass = false;
     removeCurrentPopup();
@@ -363,13 +423,31 @@ void ConsentEngine::toGame() {
 void ConsentEngine::tick() {
     if (!m_framePass)
         return;
+    struct FrameWork {
+        explicit FrameWork(ConsentEngine& engine) : engine(engine) {
+            engine.m_inFrame = true;
+            engine.m_work = 0;
+            engine.m_scriptTraces = 0;
+        }
+        ~FrameWork() { engine.m_inFrame = false; }
+        ConsentEngine& engine;
+    } frame(*this);
     const unsigned long generation = m_popupGeneration;
     const auto registered = m_registry;
-    for (const auto& entry : registered) {
+    const std::size_t first = registered.empty() ? 0 : m_nextFirstList % registered.size();
+    m_nextFirstList = 0;
+    for (std::size_t turn = 0; turn < registered.size(); ++turn) {
         // Once a list has replaced the popup or closed the flow, the rest of this frame's lists are gone.
         if (m_popupGeneration != generation || !m_framePass)
             return;
-        const std::string list = entry.second->onEf();
+        const std::size_t at = (first + turn) % registered.size();
+        if (m_work > MAX_WORK) {
+            m_nextFirstList = at;
+            traceLimit(Limit::Work, "the per-frame lists ran past a frame's work limit: the rest wait for "
+                                    "the next frame");
+            return;
+        }
+        const std::string list = registered[at].second->onEf();
         if (list.empty())
             continue;
         try {
@@ -377,6 +455,31 @@ void ConsentEngine::tick() {
         } catch (const ScriptFailure&) {
         }
     }
+}
+
+void ConsentEngine::charge(long work) {
+    m_work += work;
+    if (m_work > MAX_WORK) {
+        traceLimit(Limit::Work, "a run of the script went past its work limit and was cut");
+        throw ScriptFailure("the script runs too long");
+    }
+}
+
+void ConsentEngine::traceScript(const std::string& line) {
+    if (++m_scriptTraces <= MAX_SCRIPT_TRACES)
+        trace(line);
+    else
+        traceLimit(Limit::Traces, "debug lines of the script past the first " +
+                                      std::to_string(MAX_SCRIPT_TRACES) +
+                                      " of a run or a frame are left out");
+}
+
+void ConsentEngine::traceLimit(Limit limit, const std::string& line) {
+    const unsigned bit = 1U << unsigned(limit);
+    if ((m_limitsTraced & bit) != 0)
+        return;
+    m_limitsTraced |= bit;
+    trace(std::string(TAG) + line);
 }
 
 ScriptObject* ConsentEngine::element(std::string_view name) {

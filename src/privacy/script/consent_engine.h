@@ -26,11 +26,24 @@ extern const std::string_view BUILT_IN_SCRIPT;
 
 class ConsentEngine {
 public:
-    /// Deepest nesting of lists, blocks and popups opened from commands, and most work in one run: the
-    /// commands run, the elements made and the parameters set. A run at the limit stays within a few
-    /// frames even with real elements, which cost far more to make than a command costs to run.
+    /// Deepest nesting of lists, blocks and popups opened from commands.
     static constexpr int MAX_DEPTH = 64;
+    /// Most work in one run from outside (a parse, a press), and in all the per-frame lists of one frame
+    /// together: a command is one unit, text cut up or copied one unit per `BYTES_PER_WORK`, an element
+    /// made `ELEMENT_WORK`. A frame at the limit stays well inside its time on the screen.
     static constexpr long MAX_WORK = 20000;
+    static constexpr long BYTES_PER_WORK = 64;
+    static constexpr long ELEMENT_WORK = 100;
+    /// Elements that one popup may make; a real popup has a few dozen at most.
+    static constexpr std::size_t MAX_ELEMENTS = 100;
+    /// Variables that scripts may make beside those the game itself writes, the longest text a variable
+    /// may hold (all of them go back to the consent page in one address), and the longest text that a
+    /// command may copy into an element.
+    static constexpr std::size_t MAX_SCRIPT_VARIABLES = 256;
+    static constexpr std::size_t MAX_VARIABLE_TEXT = 1024;
+    static constexpr std::size_t MAX_COPIED_TEXT = 64 * 1024;
+    /// Debug lines that a script's commands and parameters may cause in one run or one frame.
+    static constexpr int MAX_SCRIPT_TRACES = 16;
 
     explicit ConsentEngine(EngineHost& host);
     ~ConsentEngine();
@@ -64,6 +77,9 @@ public:
     /// Once a frame: the onEf lists of the registered elements, while the pass runs.
     void tick();
     bool framePassRunning() const { return m_framePass; }
+    /// Whether the popup on show has any element, and how often goto=game has handed over.
+    bool popupShown() const { return m_framePass && !m_made.empty(); }
+    unsigned long handOvers() const { return m_handOvers; }
     bool parsed() const { return m_parsed; }
 
     /// The registered element of that name ("this" is the container); null when there is none.
@@ -81,10 +97,16 @@ private:
     std::optional<Value> resolve(std::string_view word);
     void assign(std::string_view target, const std::optional<Value>& value);
     void runHead(std::string_view head);
-    void makeElement(const std::string& name, std::string_view body, unsigned long popup);
+    bool makeElement(const std::string& name, std::string_view body, unsigned long popup);
     void removeCurrentPopup();
     void toGame();
     void trace(const std::string& line) { m_host.trace(line); }
+    /// A limit is traced the first time a script reaches it, not on every frame after.
+    enum class Limit { Work, Elements, Variables, Text, Traces };
+    void traceLimit(Limit limit, const std::string& line);
+    void traceScript(const std::string& line);
+    void charge(long work);
+    void chargeText(std::size_t bytes) { charge(long(bytes / BYTES_PER_WORK)); }
 
     EngineHost& m_host;
     VariableTable m_variables;
@@ -99,6 +121,14 @@ private:
     bool m_framePass = false;
     int m_depth = 0;
     long m_work = 0;
+    int m_scriptTraces = 0;
+    /// While the per-frame pass runs, its lists share one count of work; where the last frame's work ran
+    /// out, the next frame's lists begin, so that every list gets its turn.
+    bool m_inFrame = false;
+    std::size_t m_nextFirstList = 0;
+    unsigned long m_handOvers = 0;
+    std::size_t m_scriptVariables = 0;
+    unsigned m_limitsTraced = 0;
 };
 
 } // namespace brimlo::consent

@@ -1,5 +1,7 @@
 #include "privacy/script/script_text.h"
 
+#include <algorithm>
+
 namespace brimlo::consent {
 namespace {
 
@@ -18,37 +20,39 @@ bool endsName(char c) {
 }
 
 /// Names are read backwards from an entry's opening: the leftmost ":" of the run that reaches back from
-/// the nearest ":" to a comma or blank ends the name, and that comma or blank begins it. A text holds as
-/// many openings as characters, so the nearest marks are indexed once instead of scanned for each entry.
+/// the nearest ":" to a comma or blank ends the name, and that comma or blank begins it. Openings are asked
+/// for in order, so the marks are followed forward once through the text, in constant memory, instead of
+/// being scanned back for each entry or indexed for each character.
 class NameReader {
 public:
-    explicit NameReader(std::string_view text)
-        : m_text(text),
-          m_colonBefore(text.size() + 1, NONE),
-          m_breakBefore(text.size() + 1, NONE),
-          m_colonFrom(text.size() + 1, NONE) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            m_colonBefore[i + 1] = text[i] == ':' ? i : m_colonBefore[i];
-            m_breakBefore[i + 1] = endsName(text[i]) ? i : m_breakBefore[i];
-        }
-        for (std::size_t i = text.size(); i-- > 0;)
-            m_colonFrom[i] = text[i] == ':' ? i : m_colonFrom[i + 1];
-    }
+    explicit NameReader(std::string_view text) : m_text(text) {}
 
-    std::string nameBefore(std::size_t opening) const {
-        const std::size_t nearestColon = m_colonBefore[opening];
-        if (nearestColon == NONE)
+    /// `opening` is never before the one asked for last.
+    std::string nameBefore(std::size_t opening) {
+        for (; m_scanned < opening; ++m_scanned) {
+            const char c = m_text[m_scanned];
+            if (endsName(c)) {
+                m_breakAt = m_scanned;
+                m_firstColonAfterBreak = NONE;
+            } else if (c == ':') {
+                if (m_firstColonAfterBreak == NONE)
+                    m_firstColonAfterBreak = m_scanned;
+                m_nameStart = m_breakAt == NONE ? 0 : m_breakAt + 1;
+                m_nameEnd = m_firstColonAfterBreak;
+            }
+        }
+        if (m_nameEnd == NONE)
             return {};
-        const std::size_t breakAt = m_breakBefore[nearestColon];
-        const std::size_t start = breakAt == NONE ? 0 : breakAt + 1;
-        return std::string(m_text.substr(start, m_colonFrom[start] - start));
+        return std::string(m_text.substr(m_nameStart, m_nameEnd - m_nameStart));
     }
 
 private:
     std::string_view m_text;
-    std::vector<std::size_t> m_colonBefore; ///< at i: the last ":" before i
-    std::vector<std::size_t> m_breakBefore; ///< at i: the last comma or blank before i
-    std::vector<std::size_t> m_colonFrom;   ///< at i: the first ":" at or after i
+    std::size_t m_scanned = 0;
+    std::size_t m_breakAt = NONE;              ///< the last comma or blank so far
+    std::size_t m_firstColonAfterBreak = NONE; ///< the first ":" after it
+    std::size_t m_nameStart = 0;               ///< the name that the nearest ":" so far ends
+    std::size_t m_nameEnd = NONE;
 };
 
 /// Where each "[" of a list closes, found once for the whole list.
@@ -68,10 +72,10 @@ std::vector<std::size_t> closingOfEachOpening(std::string_view text) {
 
 } // namespace
 
-std::vector<ScriptEntry> parameters(std::string_view text) {
-    const NameReader names(text);
+std::vector<ScriptEntry> parameters(std::string_view text, std::size_t limit) {
+    NameReader names(text);
     std::vector<ScriptEntry> entries;
-    for (std::size_t from = 0;;) {
+    for (std::size_t from = 0; entries.size() < limit;) {
         const std::size_t open = text.find('\'', from);
         const std::size_t close = open == NONE ? NONE : text.find('\'', open + 1);
         if (close == NONE)
@@ -79,14 +83,15 @@ std::vector<ScriptEntry> parameters(std::string_view text) {
         entries.push_back({names.nameBefore(open), std::string(text.substr(open + 1, close - open - 1))});
         from = close + 1;
     }
+    return entries;
 }
 
-std::vector<ScriptEntry> objects(std::string_view text) {
-    const NameReader names(text);
+std::vector<ScriptEntry> objects(std::string_view text, std::size_t limit) {
+    NameReader names(text);
     std::vector<ScriptEntry> entries;
     std::size_t depth = 0;
     std::size_t open = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && entries.size() < limit; ++i) {
         if (text[i] == '{') {
             if (depth++ == 0)
                 open = i;
@@ -157,6 +162,18 @@ std::string_view rightWord(std::string_view text, std::size_t position) {
     while (end < text.size() && !endsWord(text[end]))
         ++end;
     return text.substr(start, end - start);
+}
+
+std::string excerpt(std::string_view text, std::size_t bytes) {
+    constexpr auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t end = std::min(bytes, text.size());
+    while (end > 0 && end < text.size() && isContinuation(text[end]))
+        --end;
+    std::string shown(text.substr(0, end));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return end < text.size() ? shown + "..." : shown;
 }
 
 } // namespace brimlo::consent

@@ -10,6 +10,8 @@
 
 namespace brimlo::consent {
 
+constexpr std::size_t NO_LIMIT = std::string_view::npos;
+
 /// A parameter NAME:'value' (the text between the quotes) or an object NAME:{body} (inside the braces).
 struct ScriptEntry {
     std::string name;
@@ -17,10 +19,11 @@ struct ScriptEntry {
 };
 
 /// Every quoted value of the text in order, braces not looked at. A quote that is never closed is no entry.
-std::vector<ScriptEntry> parameters(std::string_view text);
+/// At most `limit` entries are taken: the rest of the text is not read.
+std::vector<ScriptEntry> parameters(std::string_view text, std::size_t limit = NO_LIMIT);
 /// The outermost braced bodies in order, quotes not looked at. A "}" outside a body is ignored, and a
-/// body that is never closed is no entry.
-std::vector<ScriptEntry> objects(std::string_view text);
+/// body that is never closed is no entry. At most `limit` entries are taken.
+std::vector<ScriptEntry> objects(std::string_view text, std::size_t limit = NO_LIMIT);
 
 /// The positions of an opening character and its closing one.
 struct Pair {
@@ -41,5 +44,9 @@ std::vector<std::string_view> cutCommandList(std::string_view list);
 std::string_view leftWord(std::string_view text, std::size_t position);
 /// The word that starts at `position`, blanks passed over first.
 std::string_view rightWord(std::string_view text, std::size_t position);
+
+/// The start of a text for a trace line: at most `bytes` of it, never cut inside a character, with line
+/// breaks and other control characters shown as blanks, and "..." when something was left out.
+std::string excerpt(std::string_view text, std::size_t bytes = 80);
 
 } // namespace brimlo::consent

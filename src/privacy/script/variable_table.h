@@ -25,6 +25,7 @@ public:
     /// Stores the value unconverted (the report's int_callback, the consent button's scale).
     void put(const std::string& name, Value value);
 
+    bool contains(std::string_view name) const { return m_index.find(name) != m_index.end(); }
     /// In the order first written; a name once written stays.
     const std::vector<Entry>& entries() const { return m_entries; }
     void assign(std::vector<Entry> entries);

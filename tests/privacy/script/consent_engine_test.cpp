@@ -368,5 +368,78 @@ TEST_F(ConsentEngineTest, ARunThatBranchesWithoutEndIsCutAtItsWorkLimit) {
     EXPECT_EQ(toText(*branching.getVal("int_after")), "1");
 }
 
+// Thousands of elements that take on one long per-frame list share one frame's work, and where a frame's work
+// runs out the next frame goes on, so that every list gets its turn.
+TEST_F(ConsentEngineTest, ThePerFrameListsOfAllElementsShareOneFramesWork) {
+    std::string list;
+    for (int i = 0; i < 300; ++i)
+        list += "ctrl_big.x=1; ";
+    std::string popup = "ctrl_big:{onEf:'" + list + "'} ";
+    const int takers = int(ConsentEngine::MAX_ELEMENTS) - 2;
+    for (int i = 0; i < takers; ++i)
+        popup +=
+            "ctrl_" + std::to_string(i) + ":{onStart:'ctrl_" + std::to_string(i) + ".onEf=ctrl_big.onEf; '} ";
+    openPopups("p:{" + popup + "ctrl_last:{onEf:'int_last=1; '} }");
+    ASSERT_EQ(host.shown.size(), ConsentEngine::MAX_ELEMENTS);
+
+    FakeElement& big = element("ctrl_big");
+    for (int frame = 0; frame < 20 && var("int_last") != "1"; ++frame) {
+        const long before = big.writes;
+        engine.tick();
+        EXPECT_LE(big.writes - before, ConsentEngine::MAX_WORK) << "frame " << frame;
+    }
+    EXPECT_EQ(var("int_last"), "1");
+    EXPECT_TRUE(traced("work limit"));
+}
+
+// What a script makes per item is capped: elements, variables and the texts that commands copy. The game's
+// own variables are always written.
+TEST_F(ConsentEngineTest, WhatAScriptMakesPerItemIsCapped) {
+    std::string lists;
+    for (int i = 0; i < 20000; ++i)
+        lists += "agebtns20_" + std::to_string(i) + ":{} ";
+    openPopups("p:{" + lists + "}");
+    EXPECT_EQ(host.made.size(), ConsentEngine::MAX_ELEMENTS);
+    EXPECT_TRUE(traced("holds more than"));
+
+    std::string variables;
+    for (std::size_t i = 0; i <= ConsentEngine::MAX_SCRIPT_VARIABLES; ++i)
+        variables += "int_v" + std::to_string(i) + "=1; ";
+    EXPECT_THROW(engine.parseCmdList(variables), ScriptFailure);
+    EXPECT_EQ(var("int_v" + std::to_string(ConsentEngine::MAX_SCRIPT_VARIABLES - 1)), "1");
+    EXPECT_EQ(engine.variables().entries().size(), ConsentEngine::MAX_SCRIPT_VARIABLES);
+    engine.setVal("int_iba", Value(1.0));
+    EXPECT_EQ(var("int_iba"), "1");
+    engine.parseCmdList("int_v0=2; ");
+    EXPECT_EQ(var("int_v0"), "2") << "a variable already made is still written";
+
+    const std::string longText(ConsentEngine::MAX_VARIABLE_TEXT + 1, 'x');
+    EXPECT_THROW(engine.parseCmdList("str_v0=str_" + longText + "; "), ScriptFailure);
+    openPopups("p:{txt_a:{}}");
+    const std::string copied(ConsentEngine::MAX_COPIED_TEXT + 1, 'x');
+    EXPECT_THROW(engine.parseCmdList("txt_a.text=str_" + copied + "; "), ScriptFailure);
+    EXPECT_EQ(element("txt_a").text("text"), "");
+    engine.parseCmdList("txt_a.text=str_" + longText + "; ");
+    EXPECT_EQ(element("txt_a").text("text"), longText);
+    EXPECT_TRUE(traced("too long"));
+}
+
+// A 16 MB script is parsed in one bounded run: its head and its popup stop at the work limit.
+TEST_F(ConsentEngineTest, AScriptOfSixteenMegabytesIsReadWithinTheWorkLimit) {
+    constexpr std::size_t SIZE = std::size_t{16} << 20;
+    std::string head;
+    while (head.size() < SIZE / 2)
+        head += "a:'1', onStart:' int_a=1; ', ";
+    std::string popup;
+    for (int i = 0; popup.size() < SIZE / 2; ++i)
+        popup += "ctrl_" + std::to_string(i) + ":{onEf:'int_n=1; ', x:'3'} ";
+    fake::FakeHost quiet(false);
+    ConsentEngine big(quiet);
+    big.parse(head + "popup_group:{ p:{" + popup + "} }");
+    EXPECT_EQ(toText(*big.getVal("int_a")), "1");
+    EXPECT_LE(quiet.shown.size(), ConsentEngine::MAX_ELEMENTS);
+    EXPECT_LE(quiet.traces.size(), std::size_t(ConsentEngine::MAX_SCRIPT_TRACES) + 5);
+}
+
 } // namespace
 } // namespace brimlo::consent

@@ -108,6 +108,7 @@ public:
             m_onEf = toText(value);
             return true;
         }
+        ++writes;
         return object.setProperty(name, value);
     }
     std::string onEf() const override { return m_onEf; }
@@ -123,6 +124,8 @@ public:
     const std::string kind;
     FakeObject object;
     bool disposed = false;
+    /// Writes to the element's listed properties so far.
+    long writes = 0;
 
 private:
     std::string m_onPress;
