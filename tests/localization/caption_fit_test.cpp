@@ -101,12 +101,25 @@ TEST_F(CaptionFitTest, ALanguageChangeRefitsEveryCaptionWithItsSizeOffset) {
     EXPECT_EQ(sizeOf(area), englishArea);
 }
 
+/// A table with its rows in place that chooses a language only when asked.
+class UnchosenTable : public Localization {
+public:
+    UnchosenTable() : Localization(SERVICE_ENGINE) { addLanguage("SHORT=OK\r\n", "EN", "EN", "EN"); }
+    void choose() { loadCookiesOrUseOSlangOrSetDefault(); }
+};
+
 TEST_F(CaptionFitTest, AFieldBoundBeforeAnyLanguageStaysAsItWas) {
-    FixtureTable empty({});
+    UnchosenTable late;
     TextField& field = captionField({0, 0, 200, 40});
     field.setText("as drawn");
-    empty.lcTxt(field, "SHORT", 1);
+    late.lcTxt(field, "SHORT", 1);
     EXPECT_EQ(field.text(), "as drawn");
+
+    late.choose();
+    EXPECT_EQ(field.text(), "as drawn") << "the field was not bound, so the first language leaves it";
+    TextField& later = captionField({0, 100, 200, 40});
+    late.lcTxt(later, "SHORT", 1);
+    EXPECT_EQ(later.text(), "OK");
 }
 
 TEST_F(CaptionFitTest, ACaptionThatLeftTheScreenIsNoLongerRedrawn) {

@@ -61,10 +61,25 @@ TEST_F(GameFlowTest, PlayThenACharacterLeadsToTheBicycleChoiceAndBackReturns) {
 }
 
 TEST_F(GameFlowTest, PlayDoesNothingBeforeTheIntroHasEnded) {
-    send(GameType::NEXT_GAME, 0, "stay");
+    send(GameType::SKIP, 1);
+    send(GameType::SKIP, 0); // the title again, its intro from the start
     ASSERT_EQ(screen(), 1);
+    auto& intro = main().child<MovieClip>("stepMC");
+    ASSERT_LT(intro.currentFrame(), intro.totalFrames());
+    int taps = 0;
+    while (intro.currentFrame() < intro.totalFrames()) {
+        // Wherever Play is on its way in.
+        if (const auto play = pressPoint(runtime.stage(), intro.child("btnPlay"))) {
+            tap(*play);
+            ++taps;
+            ASSERT_EQ(screen(), 1) << "Play answered on frame " << intro.currentFrame() << " of the intro";
+        }
+        tick();
+    }
+    EXPECT_GT(taps, 0) << "Play could be reached during the intro";
+    tick();
     tapOn("root.main.stepMC.btnPlay");
-    EXPECT_EQ(screen(), 1);
+    EXPECT_EQ(screen(), 2) << "after the intro the same tap plays";
 }
 
 TEST_F(GameFlowTest, TheDriverMovesByItsDataTypes) {

@@ -181,12 +181,33 @@ TEST_F(RaceTest, ACrashGlowsAndStartsTheRideAgain) {
 }
 
 TEST_F(RaceTest, ACrashGlowThatEndsAfterTheRideWasLeftStartsNothing) {
-    ride(0);
-    tick(COUNTDOWN_FRAMES);
-    ASSERT_TRUE(tickUntil([&] { return !pet().filters().empty(); }));
-    API::eventListener().send(GameType::SKIP, CHOICE_STEP);
-    tick(2 * Stage::FRAME_RATE);
-    EXPECT_EQ(screen(), CHOICE_STEP + 1);
+    // Left for the race choice, and for a ride of its own screen begun afresh.
+    for (const auto& [leave, screenAfter] :
+         {std::pair{CHOICE_STEP, CHOICE_STEP + 1}, {RIDE_STEP, RIDE_FRAME}}) {
+        SCOPED_TRACE(leave);
+        ride(0);
+        tick(COUNTDOWN_FRAMES);
+        ASSERT_TRUE(tickUntil([&] { return !pet().filters().empty(); }));
+        const int unflashed = root().numChildren();
+        API::eventListener().send(GameType::NEXT_GAME, leave, std::string(BusEvent::STAY));
+        // The glow ends a second after the crash, well within the count-down of a new ride.
+        bool flashGone = false;
+        for (int frame = 0; frame < COUNTDOWN_FRAMES + 2; ++frame) {
+            tick();
+            if (flashGone) {
+                ASSERT_EQ(root().numChildren(), unflashed) << "a restart flashes the screen, frame " << frame;
+            }
+            flashGone = flashGone || root().numChildren() == unflashed;
+        }
+        EXPECT_TRUE(flashGone);
+        EXPECT_EQ(screen(), screenAfter);
+        if (leave == RIDE_STEP) {
+            EXPECT_GT(road().x(), GameStep10::level(0).startX)
+                << "the new ride's count-down was not begun again";
+        }
+        API::eventListener().send(GameType::SKIP, CHOICE_STEP);
+        tick();
+    }
 }
 
 struct RoadCase {

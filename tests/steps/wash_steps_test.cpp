@@ -445,14 +445,33 @@ TEST_F(WashTest, AStainUnderTheSprayWetsInFifthsAndGlistensFromItsFirstPass) {
 
 TEST(FoamPieces, BitmapPiecesShareOnePicturePerStyleAndOutliveNoParent) {
     GameRun run;
-    BmBuubble first;
-    first.setShowNum(2);
+    const auto shown = [](const BmBuubble& piece) {
+        return piece.numChildren() == 1 ? dynamic_cast<const Bitmap&>(*piece.children()[0]).data().get()
+                                        : nullptr;
+    };
+    auto first = std::make_shared<BmBuubble>();
+    first->setShowNum(2);
     BmBuubble second;
     second.setShowNum(2);
-    EXPECT_EQ(BmBuubble::pictures().byStyle.size(), 1U);
-    const auto& picture = *BmBuubble::pictures().byStyle.at(2);
-    EXPECT_GT(picture.width(), 10);
+    BmBuubble other;
+    other.setShowNum(3);
+    EXPECT_EQ(BmBuubble::pictures().byStyle.size(), 2U);
+    const BitmapData* picture = BmBuubble::pictures().byStyle.at(2).get();
+    EXPECT_GT(picture->width(), 10);
+    EXPECT_EQ(shown(*first), picture);
+    EXPECT_EQ(shown(second), picture) << "a second piece of a style shows the same picture";
+    EXPECT_NE(shown(other), picture);
+
     second.remove(); // no parent: nothing happens
+    EXPECT_FALSE(second.parent());
+    EXPECT_EQ(shown(second), picture);
+    auto& layer = run.runtime.stage().addChild(std::make_shared<Sprite>());
+    layer.addChild(first);
+    first->remove();
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(layer.numChildren(), 0);
+    first->remove();
+    EXPECT_EQ(shown(*first), picture) << "a piece that left its layer keeps its picture";
     auto drip = run.runtime.library().make<Drip>(Drip::LIBRARY_NAME);
     EXPECT_EQ(drip->alpha(), 0);
     EXPECT_FALSE(drip->playing());

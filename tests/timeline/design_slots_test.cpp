@@ -67,7 +67,9 @@ TEST_F(RecordTest, ARecordOfAnotherShapeAppliesWhatMakesSense) {
     EXPECT_EQ(frameOf(bike, 1), lastFrameOf(bike, 1));
     EXPECT_EQ(frameOf(bike, 2), 1);
     EXPECT_EQ(frameOf(bike, 3), lastFrameOf(bike, 3)) << "a missing entry is the last frame";
+    const Json before = recordOf(bike).value().toJson();
     displayPerson(SlotRecord::fromJson("nonsense"), bike);
+    EXPECT_EQ(recordOf(bike).value().toJson(), before) << "a record that is not a list applies nothing";
 }
 
 TEST_F(RecordTest, TheSamePictureAttachedTwiceLiesThereTwice) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace brimlo {
 namespace {
@@ -401,15 +402,55 @@ TEST_F(ToolBoardTest, TheBoardsBicycleIsTheChosenModelAndTheCloseUpsHandWaitsFor
     EXPECT_FALSE(shown("bgclip.panel1.hand_mc")) << "nothing to do in the close-up before the tool is taken";
 }
 
+/// What the screen below `top` shows: each object's path, frame, place, look and visibility, a line each.
+void describeLooks(const DisplayObject& top, const std::string& path, std::vector<std::string>& lines) {
+    std::ostringstream line;
+    const auto* clip = dynamic_cast<const MovieClip*>(&top);
+    line << path << " frame " << (clip ? clip->currentFrame() : 0) << " at " << top.x() << ", " << top.y()
+         << " scale " << top.scaleX() << ", " << top.scaleY() << " alpha " << top.alpha()
+         << (top.visible() ? " shown" : " hidden");
+    lines.push_back(line.str());
+    int index = 0;
+    for (const auto& child : top.children())
+        describeLooks(*child,
+                      path + "." + (child->name().empty() ? "#" + std::to_string(index) : child->name()),
+                      lines);
+}
+
 TEST_F(ToolBoardTest, LeavingABoardWithAWaitOrSlidePendingDoesNothingToTheNextScreen) {
-    for (int frames : {5, 40, 75}) {
-        API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 1);
+    struct Looks {
+        std::vector<std::string> screen;
+        std::vector<std::string> sounds;
+    };
+    // Leaves `board` after `frames` for the step `next`, and says what that screen shows and sounds when it
+    // has run for three seconds.
+    const auto leave = [this](int board, int frames, int next) {
+        API::eventListener().send(GameType::SKIP, board);
         tick(frames);
-        API::eventListener().send(GameType::SKIP, FIRST_BOARD_STEP + 3);
+        audio.takePlayed();
+        API::eventListener().send(GameType::SKIP, next);
         tick(3 * Stage::FRAME_RATE);
-        EXPECT_EQ(screen(), MainTimeline::PAINT) << frames;
-        API::eventListener().send(GameType::NEXT_GAME, 0, std::string(BusEvent::STAY));
-        tick();
+        Looks looks{{}, audio.takePlayed()};
+        describeLooks(main(), "main", looks.screen);
+        return looks;
+    };
+    constexpr int PAINT_STEP = FIRST_BOARD_STEP + 3;
+    // Boards 1 and 3 wait a second and then slide in their panel or show the bicycle's hand; board 2 waits
+    // two seconds. The next screen may be another board, which a stray call would reach.
+    for (const auto& [board, next] : {std::pair{FIRST_BOARD_STEP, FIRST_BOARD_STEP + 1},
+                                      {FIRST_BOARD_STEP + 1, PAINT_STEP},
+                                      {FIRST_BOARD_STEP + 2, FIRST_BOARD_STEP}}) {
+        const Looks settled = leave(board, 10 * Stage::FRAME_RATE, next);
+        for (int frames : {5, 40, 75}) {
+            SCOPED_TRACE("board step " + std::to_string(board) + " left after " + std::to_string(frames) +
+                         " frames");
+            const Looks looks = leave(board, frames, next);
+            EXPECT_EQ(looks.sounds, settled.sounds);
+            const auto [line, expected] = std::ranges::mismatch(looks.screen, settled.screen);
+            EXPECT_TRUE(line == looks.screen.end() && expected == settled.screen.end())
+                << (line == looks.screen.end() ? "(no more)" : *line) << "\ninstead of\n"
+                << (expected == settled.screen.end() ? "(no more)" : *expected);
+        }
     }
 }
 

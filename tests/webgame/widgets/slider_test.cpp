@@ -82,9 +82,13 @@ TEST_F(SliderTest, TheVolumeTakesTwentyOneValuesAndSendsNothingWhenSetByCode) {
     std::set<double> values;
     for (int i = 0; i <= 200; ++i) {
         slider.setValue(i / 200.0);
-        values.insert(std::round(slider.value() / VOLUME_STEP));
+        values.insert(slider.value());
     }
     EXPECT_EQ(values.size(), 21);
+    const auto onAStep = [](double value) {
+        return std::abs(value - std::round(value / VOLUME_STEP) * VOLUME_STEP) < 1e-12;
+    };
+    EXPECT_THAT(values, testing::Each(testing::Truly(onAStep)));
     slider.setValue(0.5);
     EXPECT_NEAR(slider.child("thumb").x(), TRACK_LENGTH / 2, 1e-9);
     EXPECT_THAT(heard, testing::IsEmpty());
