@@ -3,6 +3,8 @@
 
 #include "runtime/display/stage.h"
 
+#include <optional>
+
 namespace brimlo {
 
 struct FaceReach {
@@ -26,6 +28,18 @@ inline FaceReach faceReach(Stage& stage, const DisplayObject& object, int sample
             reach.reached += target != nullptr;
         }
     return reach;
+}
+
+/// A point of the grid over `top`'s box that lies on the drawn shapes of both `top` and `below`.
+inline std::optional<Point> pointOnBoth(const DisplayObject& top, const DisplayObject& below,
+                                        int samples = 24) {
+    const Rect box = top.stageBounds();
+    for (int row = 0; row <= samples; ++row)
+        for (int column = 0; column <= samples; ++column)
+            if (const Point point{box.x + box.width * column / samples, box.y + box.height * row / samples};
+                top.covers(point) && below.covers(point))
+                return point;
+    return std::nullopt;
 }
 
 } // namespace brimlo
