@@ -129,6 +129,12 @@ TEST_F(WorkshopTest, ThePumpFillsTheTyreInAboutTenStrokes) {
     EXPECT_GE(strokes, 8);
     EXPECT_LE(strokes, 12);
     EXPECT_EQ(tyre.currentFrame(), tyre.totalFrames());
+    // The pump's foot stands where Next comes: all of Next's face takes the press.
+    tick(Stage::FRAME_RATE / 2);
+    const FaceReach reach = faceReach(runtime.stage(), main().child("btnNext"));
+    EXPECT_EQ(reach.reached, reach.onFace);
+    tap(main().child("btnNext").localToGlobal() + Point{-30, 30});
+    EXPECT_EQ(screen(), WHEEL_STEP + 1);
 }
 
 // The step counts whole units: the fraction of each push is dropped, and the tyre swells in hundredths.
