@@ -24,6 +24,9 @@ void HomeGameStep::play(MovieClip& main) {
     auto& intro = main.child<MovieClip>("stepMC");
     m_stepMC = share(intro);
     intro.addFrameScript(intro.totalFrames(), this, [this] { endScript(); });
+    // Home from the title itself leaves the main clip where it was, and with it the intro, which has long
+    // passed the end that wires Play: it plays again, as on any other way home.
+    intro.gotoAndPlay(1);
 }
 
 void HomeGameStep::endScript() {

@@ -251,6 +251,10 @@ void GameStep10::finish() {
     m_riding = false;
     m_eventMap.removeListener(*m_showMC, Event::ENTER_FRAME, {this, &GameStep10::onFrame});
     listenToControls(false);
+    // The controls steer no more, and the lower one stands where Next comes: both go.
+    for (Sprite* control : {m_up_ctrl, m_down_ctrl})
+        if (control)
+            control->setVisible(false);
     if (winFx)
         winFx->gotoAndPlay(1);
     showNext();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <any>
+#include <utility>
 
 namespace brimlo {
 
@@ -64,14 +65,30 @@ void GameStep7::onPush(Event& event) {
     if (m_sounds % FRAMES_A_SOUND == 0)
         MusicController::getInstance().playSound(PUMP_SOUND, 1);
     ++m_sounds;
-    if (m_currentLen >= m_totalLen)
+    if (m_currentLen >= m_totalLen) {
+        raiseNext();
         showNext();
+    }
+}
+
+void GameStep7::raiseNext() {
+    // The pump's foot stands over the place of Next: Next comes in front of the pump while this screen shows.
+    auto* container = m_main ? m_main->find("pumpContainer") : nullptr;
+    if (m_nextRaised || !container || !m_nextBtn || m_nextBtn->parent() != m_main ||
+        m_main->childIndex(*m_nextBtn) > m_main->childIndex(*container))
+        return;
+    m_nextIndex = m_main->childIndex(*m_nextBtn);
+    m_main->setChildIndex(*m_nextBtn, m_main->childIndex(*container));
+    m_nextRaised = true;
 }
 
 void GameStep7::dispose() {
     GoldEffectGameStep::dispose();
     if (m_pump)
         m_pump->dispose();
+    // Next goes back to its own layer, for the screens it stands on after this one.
+    if (std::exchange(m_nextRaised, false) && m_nextBtn && m_nextBtn->parent() == m_main)
+        m_main->setChildIndex(*m_nextBtn, m_nextIndex);
 }
 
 } // namespace brimlo

@@ -27,6 +27,7 @@ private:
     void onPush(Event& event);
     /// The flat tyre takes the place of the rear tyre of the chosen tyres.
     void showFlatTyre();
+    void raiseNext();
 
     BicyclePump* m_pump = nullptr;
     Sprite* m_hint = nullptr;
@@ -34,6 +35,8 @@ private:
     int m_totalLen = FULL;
     int m_currentLen = 0;
     int m_sounds = 0;
+    bool m_nextRaised = false;
+    int m_nextIndex = 0;
 };
 
 } // namespace brimlo

@@ -17,7 +17,7 @@ constexpr std::string_view DRAG_HINT = "h12";
 constexpr std::string_view PICK_HINT = "h13";
 /// Where each hint points: from the old wheels towards the rack, and at the panel of new wheels.
 constexpr Point DRAG_HINT_AT{800, 470};
-constexpr Point PICK_HINT_AT{1165, 330};
+constexpr Point PICK_HINT_AT{1165, 400};
 
 void hide(DisplayObject* object) {
     if (object)
@@ -43,8 +43,12 @@ void GameStep8::play(MovieClip& main) {
     m_tip2 = main.find<Sprite>("step8_tip2");
     m_wheelDropMC = main.find<MovieClip>("wheelDropMC");
     m_wheelPanel = main.find<Sprite>("wheelPanel");
-    hide(m_tip1);
-    hide(m_tip2);
+    // The tips trace the way from the wheels to the rack over the wheels themselves: presses go through them.
+    for (Sprite* tip : {m_tip1, m_tip2})
+        if (tip) {
+            tip->setVisible(false);
+            tip->setPointerInput(false);
+        }
     hide(m_wheelDropMC);
     hide(main.find("newWheel"));
     if (m_wheelTool)

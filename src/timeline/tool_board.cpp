@@ -29,6 +29,13 @@ constexpr int REMOVED_PART = 5;
 /// Board 1's rubbing: an action every fifth move, and the spots' last frames while each tool works.
 constexpr int MOVES_AN_ACTION = 5;
 constexpr int LOADER_FULL = 86;
+/// The brush takes a rust spot from rusty, on frame 1, to bare on 30; the cloth takes it on to polished
+/// on 60.
+constexpr int BRUSH = 2;
+constexpr int BARE = 30;
+constexpr int POLISHED = 60;
+/// A product place waits on this frame until it is sprayed.
+constexpr int UNSPRAYED = 1;
 constexpr double FADE_A_RUB = 0.1;
 constexpr int PLACES = 3;
 constexpr int NEW_PIECE = 2;
@@ -86,6 +93,11 @@ int numberAfter(std::string_view name, std::string_view prefix) {
 void show(DisplayObject* object, bool shown) {
     if (object)
         object->setVisible(shown);
+}
+
+/// The last frame on which a rust spot still has work for rubbing tool `tool`.
+int rubbedUpTo(int tool) {
+    return (tool == BRUSH ? BARE : POLISHED) - 1;
 }
 
 } // namespace
@@ -152,7 +164,9 @@ void ToolBoard::level2() {
     }
     show(find("dreenbubble"), false);
     show(find("loader"), false);
-    // The board's own hand and its decorations only show the way: they take no presses from the targets.
+    // The board's own hand stays hidden: it stands over the middle of the bicycle and points at none of the
+    // tools, while the panel's hand points at the right one and, on the second board, the bicycle's hand asks
+    // for the first tap. Neither it nor the decorations take presses from the targets.
     show(find("hand_mc"), false);
     for (std::string_view decoration : {"hand_mc", "angle", "loader", "dreenbubble"})
         if (Sprite* shown = child(decoration))
@@ -264,18 +278,20 @@ void ToolBoard::letGo() {
 }
 
 void ToolBoard::showMarks(const std::string& marks, bool shown) {
-    const auto eachOf = [this, shown](const std::string& stem, std::string_view mark) {
+    // A marker shows where the tool still has work: on a place not yet sprayed, and on a rust spot that the
+    // tool has not yet taken as far as it goes, which for the cloth is every spot the brush left bare.
+    const auto eachOf = [this, shown](const std::string& stem, int workUpTo) {
         for (int k = 1; k <= PLACES; ++k)
             if (auto* target = clip("bike." + stem + std::to_string(k));
-                target && (!shown || target->currentFrame() == 1))
-                show(target->find(mark), shown);
+                target && (!shown || target->currentFrame() <= workUpTo))
+                show(target->find("target1"), shown);
     };
     if (marks == "places1")
-        eachOf("place1", "target1");
+        eachOf("place1", UNSPRAYED);
     else if (marks == "places3")
-        eachOf("place3", "target1");
+        eachOf("place3", UNSPRAYED);
     else if (marks == "dust")
-        eachOf("dust", "target1");
+        eachOf("dust", rubbedUpTo(m_str));
     else if (marks == "zoom")
         show(find("panel1.hand_mc"), shown);
     else if (marks == "bike")
@@ -343,7 +359,7 @@ void ToolBoard::placeDrop(int tool) {
     const std::string stem = "bike.place" + std::to_string(tool);
     for (int k = 1; k <= PLACES; ++k) {
         MovieClip* place = clip(stem + std::to_string(k));
-        if (!place || place->currentFrame() != 1 || !dummy_mc->overlaps(*place))
+        if (!place || place->currentFrame() != UNSPRAYED || !dummy_mc->overlaps(*place))
             continue;
         playSound(this->tool().sound);
         show(place->find("target1"), false);
@@ -360,7 +376,7 @@ void ToolBoard::placeDone(int tool) {
     bool anyLeft = false;
     for (int k = 1; k <= PLACES; ++k)
         if (MovieClip* place = clip("bike.place" + std::to_string(tool) + std::to_string(k));
-            place && place->currentFrame() == 1)
+            place && place->currentFrame() == UNSPRAYED)
             anyLeft = true;
     if (!anyLeft)
         return visiblefun();
@@ -383,8 +399,8 @@ void ToolBoard::itemmovefuns() {
     if (auto* motion = dummy_mc ? dummy_mc->find<MovieClip>("ob") : nullptr;
         motion && motion->currentFrame() == 1)
         motion->gotoAndPlay(2);
-    const bool first = m_str == 2;
-    const int limit = first ? 29 : 59;
+    const bool first = m_str == BRUSH;
+    const int limit = rubbedUpTo(m_str);
     MovieClip* loader = clip("loader");
     for (int k = 1; k <= PLACES; ++k) {
         MovieClip* spot = clip("bike.dust" + std::to_string(k));

@@ -82,6 +82,21 @@ TEST_F(GameFlowTest, PlayDoesNothingBeforeTheIntroHasEnded) {
     EXPECT_EQ(screen(), 2) << "after the intro the same tap plays";
 }
 
+TEST_F(GameFlowTest, TheTitleEnteredAgainPlaysItsIntroAgainAndPlayWorksOnlyAfterIt) {
+    const Point play = pressPoint(runtime.stage(), main().child("stepMC.btnPlay")).value();
+    // Home from the title itself: the main clip already shows the title's frame.
+    send(GameType::NEXT_GAME, 0, "stay");
+    ASSERT_EQ(screen(), 1);
+    auto& intro = main().child<MovieClip>("stepMC");
+    EXPECT_LT(intro.currentFrame(), intro.totalFrames()) << "the intro plays again";
+    tick(Stage::FRAME_RATE);
+    tap(play);
+    EXPECT_EQ(screen(), 1);
+    ASSERT_TRUE(tickUntil([&] { return intro.currentFrame() == intro.totalFrames(); }));
+    tapOn("root.main.stepMC.btnPlay");
+    EXPECT_EQ(screen(), 2);
+}
+
 TEST_F(GameFlowTest, TheDriverMovesByItsDataTypes) {
     struct Case {
         int from;

@@ -1,5 +1,6 @@
 #include "shell/step_driver.h"
 #include "steps/race_steps.h"
+#include "support/face_reach.h"
 #include "support/game_run.h"
 #include "timeline/main_timeline.h"
 #include "webgame/bus/bus.h"
@@ -29,6 +30,11 @@ constexpr double MARGIN = 8;
 constexpr int COUNTDOWN_FRAMES = 90;
 /// How far ahead of itself the test rider looks for obstacles.
 constexpr double LOOK_AHEAD = 500;
+/// Next pops in over these frames.
+constexpr int POP_IN_FRAMES = Stage::FRAME_RATE / 2;
+/// Of the 169 points sampled over Next's box, more than this many lie on its round face once it has popped
+/// in.
+constexpr int MOST_OF_THE_FACE = 100;
 
 struct RaceTest : testing::Test, GameRun {
     RaceTest() { reachTitle(); }
@@ -45,6 +51,8 @@ struct RaceTest : testing::Test, GameRun {
     Sprite& road() { return main().child<Sprite>(GameStep10::level(DataVo::instance().selectRace).road); }
     bool won() { return main().child("btnNext").shown(); }
     Point control(std::string_view name) { return main().child(name).localToGlobal(); }
+
+    FaceReach nextReach() { return faceReach(runtime.stage(), main().child("btnNext")); }
 
     /// Steers to the free lane nearest ahead with the controls, as a child who sees where to go only
     /// `lateFrames` after it was there to see, and then goes there. Rides until the finish or for `frames`;
@@ -221,10 +229,23 @@ TEST_P(EveryRoadTest, ALateRiderWinsAndOneWhoNeverSteersDoesNot) {
     ride(GetParam().level, GetParam().model);
     tick(COUNTDOWN_FRAMES);
     const int crashes = steer(Stage::FRAME_RATE / 2, 60 * Stage::FRAME_RATE);
-    EXPECT_TRUE(won()) << "level " << GetParam().level << ", model " << GetParam().model;
+    ASSERT_TRUE(won()) << "level " << GetParam().level << ", model " << GetParam().model;
     EXPECT_EQ(crashes, 0);
-    tick(5);
+    EXPECT_FALSE(main().child("up_ctrl").shown() || main().child("down_ctrl").shown())
+        << "the controls steer no more";
+    // From the moment Next shows, through its pop-in and the win's confetti, all of its face takes a press.
+    for (int frame = 0; frame <= POP_IN_FRAMES; ++frame, tick()) {
+        const FaceReach reach = nextReach();
+        EXPECT_EQ(reach.reached, reach.onFace) << "frame " << frame << " of Next";
+    }
+    EXPECT_GT(nextReach().onFace, MOST_OF_THE_FACE);
     EXPECT_GT(main().child<MovieClip>("winFx").currentFrame(), 1) << "the win plays";
+    // A sloppy tap: pressed where the lower control stood, and slid a little before the finger lifts.
+    const Point pressed = main().child("btnNext").localToGlobal() + Point{-20, 30};
+    down(pressed);
+    move(pressed + Point{6, 4});
+    up(pressed + Point{6, 4});
+    EXPECT_EQ(screen(), MainTimeline::BOARD_1);
 
     API::eventListener().send(GameType::SKIP, CHOICE_STEP);
     ride(GetParam().level, GetParam().model);

@@ -1,6 +1,7 @@
 #include "shell/step_driver.h"
 #include "steps/tube_repair_step.h"
 #include "steps/tyre_pump_step.h"
+#include "support/face_reach.h"
 #include "support/game_run.h"
 #include "timeline/main_timeline.h"
 #include "webgame/bus/bus.h"
@@ -24,6 +25,10 @@ constexpr int REPAIR_STEP = 7;
 constexpr int PUMP_STEP = 8;
 constexpr int WHEEL_STEP = 9;
 constexpr int RACE_FRAME = 12;
+constexpr int PANEL_WHEELS = 26;
+/// Points across a wheel's radius at which a press is tried, and how far out, as a share of the radius.
+constexpr int SAMPLES = 8;
+constexpr double ON_THE_TYRE = 0.95;
 
 struct WorkshopTest : testing::Test, GameRun {
     WorkshopTest() { reachTitle(); }
@@ -124,6 +129,12 @@ TEST_F(WorkshopTest, ThePumpFillsTheTyreInAboutTenStrokes) {
     EXPECT_GE(strokes, 8);
     EXPECT_LE(strokes, 12);
     EXPECT_EQ(tyre.currentFrame(), tyre.totalFrames());
+    // The pump's foot stands where Next comes: all of Next's face takes the press.
+    tick(Stage::FRAME_RATE / 2);
+    const FaceReach reach = faceReach(runtime.stage(), main().child("btnNext"));
+    EXPECT_EQ(reach.reached, reach.onFace);
+    tap(main().child("btnNext").localToGlobal() + Point{-30, 30});
+    EXPECT_EQ(screen(), WHEEL_STEP + 1);
 }
 
 // The step counts whole units: the fraction of each push is dropped, and the tyre swells in hundredths.
@@ -254,6 +265,54 @@ TEST_F(WorkshopTest, TheOldWheelsGoIntoTheRackAndTheNewOnesArePicked) {
     tapOn("root.main.btnNextsmall");
     tick(Stage::FRAME_RATE);
     EXPECT_EQ(screen(), RACE_FRAME);
+}
+
+// The old wheels are taken by a press anywhere on them, between the spokes too, and where the hint's hand
+// lies on them; so is the new wheel the hand points at: the press there is the child's, not the hint's.
+TEST_F(WorkshopTest, TheWheelsTakeAPressAnywhereOnThemAndUnderTheHintsHand) {
+    jumpTo(WHEEL_STEP);
+    hold(originOf("bowl1"), clip("wheelTool").totalFrames() + 5);
+    const DisplayObject& oldWheels = main().child("oldWheel");
+    const Rect both = oldWheels.stageBounds();
+    const double radius = both.height / 2;
+    for (const Point hub :
+         {Point{both.x + radius, both.centre().y}, Point{both.right() - radius, both.centre().y}})
+        for (int row = -SAMPLES; row <= SAMPLES; ++row)
+            for (int column = -SAMPLES; column <= SAMPLES; ++column) {
+                const Point offset{radius * column / SAMPLES, radius * row / SAMPLES};
+                if (std::hypot(offset.x, offset.y) > radius * ON_THE_TYRE)
+                    continue;
+                const DisplayObject* target = &runtime.stage().targetAt(hub + offset);
+                while (target && target != &oldWheels)
+                    target = target->parent();
+                EXPECT_TRUE(target) << "a press at " << offset.x << ", " << offset.y << " from the hub";
+            }
+    const auto& hint = main().child("h11");
+    ASSERT_TRUE(hint.shown());
+    const auto grip = pointOnBoth(hint, main().child("oldWheel"));
+    ASSERT_TRUE(grip) << "the hand lies on the old wheels";
+    const Point rack = main().child("bowl2").stageBounds().centre();
+    down(*grip);
+    for (int step = 1; step <= 10; ++step) {
+        move(*grip + Point{(rack.x - grip->x) * step / 10, (rack.y - grip->y) * step / 10});
+        tick();
+    }
+    up(rack);
+    tick();
+    EXPECT_FALSE(main().child("oldWheel").visible()) << "dragged into the rack";
+
+    tick(3 * Stage::FRAME_RATE);
+    ASSERT_TRUE(hint.shown());
+    std::optional<std::pair<int, Point>> pointed;
+    for (int wheel = 1; wheel <= PANEL_WHEELS && !pointed; ++wheel)
+        if (const auto at =
+                pointOnBoth(hint, main().child("wheelPanel.wheelPanel.p" + std::to_string(wheel))))
+            pointed = {wheel, *at};
+    ASSERT_TRUE(pointed) << "the hand lies on a wheel of the panel";
+    tap(pointed->second);
+    tick();
+    EXPECT_EQ(DataVo::instance().bikeWheelIndex, pointed->first);
+    EXPECT_TRUE(main().child("btnNextsmall").visible());
 }
 
 TEST_F(WorkshopTest, TheRepairGoesThroughItsFiveScenesToFourteenUnits) {

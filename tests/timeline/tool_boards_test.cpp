@@ -160,6 +160,13 @@ struct FirstBoardTest : ToolBoardTest {
         tick();
         ASSERT_TRUE(shown("bgclip.obj"));
     }
+    /// Whether the markers of all three rust spots show.
+    bool spotsMarked() {
+        for (int k = 1; k <= 3; ++k)
+            if (!shown("bgclip.bike.dust" + std::to_string(k) + ".target1"))
+                return false;
+        return true;
+    }
     /// Does what the hand shows until the board offers tool `step`.
     void playUntilStep(int step) {
         for (int frame = 0; frame < MOST_FRAMES && board()->nxtVar() < step; ++frame)
@@ -228,10 +235,11 @@ TEST_F(FirstBoardTest, ASprayGoesToTheFirstFreePlaceItReachesAndNeverTwiceToOne)
 }
 
 // Rubbing acts on every fifth move, counted across both rubbing tools; the step ends only when the loader
-// is full, and then every spot stands clean.
+// is full, and then every spot stands clean. Each rubbing tool marks the spots it has yet to work on.
 TEST_F(FirstBoardTest, RubbingActsEveryFifthMoveAcrossBothToolsAndEndsWithTheLoaderFull) {
     playUntilStep(2);
     take(2);
+    EXPECT_TRUE(spotsMarked()) << "the rusty spots, for the brush";
     EXPECT_EQ(movesUntilTheSpotMoves(), 4) << "the count begins at 1";
     MovieClip& loader = clipAt("bgclip.loader");
     const int loaded = loader.currentFrame();
@@ -253,8 +261,10 @@ TEST_F(FirstBoardTest, RubbingActsEveryFifthMoveAcrossBothToolsAndEndsWithTheLoa
     EXPECT_EQ(loader.currentFrame(), 1);
     EXPECT_EQ(std::ranges::count(audio.takePlayed(), "starmc"), 3) << "once as each spot comes clean";
 
+    EXPECT_FALSE(shown("bgclip.bike.dust1.target1")) << "the markers go with the brush";
     playUntilStep(4);
     take(4);
+    EXPECT_TRUE(spotsMarked()) << "the bare spots, for the cloth";
     EXPECT_EQ(movesUntilTheSpotMoves(), 5) << "the count goes on from the last rub of tool 2";
     up(NOWHERE);
     tick();

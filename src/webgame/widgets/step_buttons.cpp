@@ -1,5 +1,6 @@
 #include "webgame/widgets/step_buttons.h"
 
+#include "runtime/runtime.h"
 #include "webgame/bus/bus.h"
 #include "webgame/bus/game_type.h"
 #include "webgame/pointer/cursor_manager.h"
@@ -40,7 +41,10 @@ HintBox::HintBox() {
 }
 
 void HintBox::onCreate() {
-    addListener(PointerEvent::PRESS, {this, &HintBox::onPress});
+    // The hand lies on what it asks the child to press, so it takes no press itself: the press goes on to
+    // what lies beneath, and only one that finds nothing there but the screen plays the hint again.
+    setPointerInput(false);
+    runtime().stage().addListener(PointerEvent::PRESS, {this, &HintBox::onPress}, {.capture = true});
     if (hasLabel(name()))
         showHintLabel(name());
     CursorManager::getInstance().addStatic(*this);
@@ -56,7 +60,18 @@ void HintBox::showHintLabel(std::string_view label) {
         osv->gotoAndPlay(1);
 }
 
-void HintBox::onPress() {
+bool HintBox::liesOnlyOnTheScreen(const PointerEvent& press) const {
+    if (!stage() || !shown() || !covers(press.stagePosition()))
+        return false;
+    for (const Sprite* below = parent(); below; below = below->parent())
+        if (press.target() == below)
+            return true;
+    return false;
+}
+
+void HintBox::onPress(PointerEvent& press) {
+    if (!liesOnlyOnTheScreen(press))
+        return;
     auto animation = m_animation.lock();
     if (!animation || animation->currentFrame() < animation->totalFrames() - REPLAY_WINDOW)
         return;

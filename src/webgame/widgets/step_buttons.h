@@ -34,7 +34,8 @@ private:
     std::string m_eventType;
 };
 
-/// Shows the hint animation of a label; a tap near its end plays it again.
+/// Shows the hint animation of a label; a tap on it near its end plays it again, unless the tap is for what
+/// the hint lies on.
 class HintBox : public MovieClip {
 public:
     static constexpr std::string_view LIBRARY_NAME = "HintBox";
@@ -48,7 +49,9 @@ public:
 
 private:
     void onCreate() override;
-    void onPress();
+    /// Whether `press` lands on the hint where nothing but the screen lies beneath it.
+    bool liesOnlyOnTheScreen(const PointerEvent& press) const;
+    void onPress(PointerEvent& press);
 
     std::weak_ptr<MovieClip> m_animation;
 };
