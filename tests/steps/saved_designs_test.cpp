@@ -305,6 +305,40 @@ TEST(SlotStoreTest, AModelWithEveryStoredSlotEmptyPaintsIntoSlotOne) {
     EXPECT_EQ(run.stored(DesignSlots::occupiedKey(6, 2)), 0);
 }
 
+// Flags and records that the game never writes, in a store of ten megabytes: each counts as absent, so
+// every slot shows a design and SHOW writes into any of them.
+TEST(SlotStoreTest, ValuesOutOfRangeCountAsAbsentAndShowStillWritesTheSlot) {
+    constexpr int MODEL = 6;
+    const std::vector<Json> flags{-1, 1000, "1", 1e300, 0.5, Json::array({1})};
+    TempDir folder;
+    Json store = Json::object();
+    for (int slot = 1; slot <= DesignSlots::SLOT_COUNT; ++slot) {
+        store[DesignSlots::occupiedKey(MODEL, slot)] = flags[std::size_t(slot - 1)];
+        store[DesignSlots::recordKey(MODEL, slot)] = {-3, 1e9, -1, "2", 2.5, 4, 1};
+    }
+    store["curFrameArr"] = std::string(10 << 20, '7');
+    folder.write("storage/stores/brimlo-game1.json", store.dump());
+    SlotRun run(folder.path());
+    run.openSlots(MODEL);
+    for (int slot = 1; slot <= DesignSlots::SLOT_COUNT; ++slot) {
+        EXPECT_TRUE(run.timeline().slots().at(MODEL, slot).holdsDesign()) << "slot " << slot;
+        EXPECT_TRUE(run.timeline().slotPanel().charfemale(slot)->shown()) << "slot " << slot;
+    }
+    const Sprite& thumbnail = *run.timeline().slotPanel().charfemale(2);
+    const auto& saddle = thumbnail.child<MovieClip>(partPath(MODEL, SlotRecord::partOfEntry(1)));
+    EXPECT_EQ(saddle.currentFrame(), saddle.totalFrames()) << "a frame out of range is the last frame";
+    EXPECT_EQ(thumbnail.child<MovieClip>(partPath(MODEL, SlotRecord::partOfEntry(5))).currentFrame(), 4)
+        << "a count out of range applies the entries the record holds";
+
+    run.tapSlot(1);
+    run.tapDialog("noBtn");
+    run.jumpTo(DRESS_UP_STEP, MODEL);
+    run.tapOn("root.main.btnShow");
+    run.tick();
+    EXPECT_EQ(run.stored(DesignSlots::occupiedKey(MODEL, 1)), 1);
+    EXPECT_EQ(run.stored(DesignSlots::recordKey(MODEL, 1)), Json::array({6, 1, 1, 1, 1, 1, 1}));
+}
+
 TEST(SlotStoreTest, TheDelaysOfAScreenLeftAtOnceDoNothing) {
     TempDir folder;
     folder.write("storage/stores/brimlo-game1.json", R"({"slottvisiblity61": 0})");
