@@ -2,6 +2,7 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/render/bitmap_data.h"
 #include "runtime/services/stores.h"
+#include "runtime/text/text_field.h"
 #include "shell/step_driver.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
@@ -337,6 +338,37 @@ TEST(SlotStoreTest, ValuesOutOfRangeCountAsAbsentAndShowStillWritesTheSlot) {
     run.tick();
     EXPECT_EQ(run.stored(DesignSlots::occupiedKey(MODEL, 1)), 1);
     EXPECT_EQ(run.stored(DesignSlots::recordKey(MODEL, 1)), Json::array({6, 1, 1, 1, 1, 1, 1}));
+}
+
+struct Bar {
+    std::string_view field;
+    double top;
+    double bottom;
+};
+
+// The title on the ribbon of the panel's board, the dialog's captions on the pads under their buttons.
+TEST(SlotCaptionsTest, SitInTheMiddleOfTheirBarsInEveryScript) {
+    constexpr double LEEWAY = 2;
+    const std::vector<Bar> bars{{"slotMc.txt", 50, 116},
+                                {"slotMc.overwriteMc.bsMc.txt1", 532, 588},
+                                {"slotMc.overwriteMc.bsMc.txt2", 532, 588}};
+    for (const auto& [code, flag] : {std::pair{"EN", "en_us"}, std::pair{"RU", "ru"}, std::pair{"HI", "hi"},
+                                     std::pair{"JA", "ja"}, std::pair{"AR", "ar"}, std::pair{"TH", "th"}}) {
+        TempDir folder;
+        folder.write("storage/stores/localization.json", Json{{"loc", code}, {"locIcon", flag}}.dump());
+        SlotRun run(folder.path());
+        run.openSlots(3);
+        run.tapSlot(2);
+        for (const Bar& bar : bars) {
+            const auto& field = run.main().child<TextField>(bar.field);
+            const Rect box = field.stageBounds();
+            const double top = box.y + TextField::GUTTER * field.scaleY();
+            const double bottom = top + field.textHeight() * field.scaleY();
+            EXPECT_NEAR((top + bottom) / 2, (bar.top + bar.bottom) / 2, LEEWAY) << code << " " << bar.field;
+            EXPECT_GE(top, bar.top - LEEWAY) << code << " " << bar.field;
+            EXPECT_LE(bottom, bar.bottom + LEEWAY) << code << " " << bar.field;
+        }
+    }
 }
 
 TEST(SlotStoreTest, TheDelaysOfAScreenLeftAtOnceDoNothing) {
