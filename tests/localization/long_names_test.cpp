@@ -1,5 +1,6 @@
 #include "crosspromotion/house_banner.h"
 #include "crosspromotion/zen_tiq_state.h"
+#include "localization_fixture.h"
 #include "runtime/text/text_field.h"
 #include "runtime/timeline/movie_clip.h"
 #include "support/promotion_run.h"
@@ -21,14 +22,6 @@ std::string gamesNamed(const std::vector<std::string>& names) {
                          {"market_url", "https://store.example/game" + std::to_string(index)},
                          {"name", names[index]}});
     return toJsonText({{"total", names.size()}, {"games", games}});
-}
-
-std::string repeated(std::string_view piece, std::size_t length) {
-    std::string text;
-    while (text.size() < length)
-        text += piece;
-    text.resize(length);
-    return text;
 }
 
 // A frame under a second: the banner fitted each name once per character, for up to a hundred sizes.

@@ -144,14 +144,6 @@ void PrintTo(const LongText& text, std::ostream* out) {
     *out << text.name;
 }
 
-std::string repeated(std::string_view piece, std::size_t length) {
-    std::string text;
-    while (text.size() < length)
-        text += piece;
-    text.resize(length);
-    return text;
-}
-
 constexpr std::size_t CAPTION = 1000;
 constexpr std::size_t MEGABYTE = 1 << 20;
 /// Ten times what a fit of the longest text costs on a busy machine: a budget for a hang, not a timing.
