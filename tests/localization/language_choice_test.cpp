@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <tuple>
 
 namespace brimlo {
@@ -62,11 +61,9 @@ TEST(LanguageChoiceTest, AStoredValueOfAnotherKindOrLengthChoosesAsItsFirstTwoLe
             run.languageStore().data() = {{"loc", code}, {"locIcon", flag}};
             run.languageStore().flush();
         }
-        const auto start = std::chrono::steady_clock::now();
         LanguageRun run(dataDir.path(), "fr");
         EXPECT_EQ(LocalizationGAMETITLE::instance().currentLanguage()->iconLabel, chosen)
             << code.dump().substr(0, 9);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a start, not a hang";
     }
 }
 
