@@ -9,6 +9,8 @@
 #include "runtime/time/timer.h"
 #include "webgame/game_root.h"
 
+#include <cmath>
+
 namespace brimlo {
 
 namespace {
@@ -66,19 +68,25 @@ std::string localized(std::string_view key, const std::string& fallback) {
     return upperFirst(text && !text->empty() ? *text : fallback);
 }
 
-/// A store file edited by hand may hold anything; what is not a whole number counts as no request.
+/// A store file edited by hand may hold anything. A count that is no whole number, or one that the game
+/// never reaches (below 0, past the largest limit), counts as no request.
 int storedCount(const Json& data, std::string_view key) {
     const auto found = data.find(key);
-    return found != data.end() && found->is_number_integer() ? found->get<int>() : 0;
+    if (found == data.end() || !found->is_number())
+        return 0;
+    const double count = found->get<double>();
+    const bool inRange = count >= 0 && count <= RateBoxExample::LIMIT_INAPP_REVIEW_IOS;
+    return inRange && count == std::trunc(count) ? int(count) : 0;
 }
 
+/// Only what the game writes, 1, or a true, counts as rated.
 bool storedFlag(const Json& data, std::string_view key) {
     const auto found = data.find(key);
     if (found == data.end())
         return false;
     if (found->is_boolean())
         return found->get<bool>();
-    return found->is_number() && found->get<double>() != 0;
+    return found->is_number() && found->get<double>() == 1;
 }
 
 } // namespace

@@ -33,8 +33,10 @@ std::string textField(const Store& store, std::string_view name) {
     return found != store.data().end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A code from the store may be of any length; only its first characters are looked at.
 std::string languageCode(std::string code) {
-    std::vector<std::string> characters = splitCharacters(code);
+    constexpr std::size_t LONGEST_CHARACTER = 4;
+    std::vector<std::string> characters = splitCharacters(firstBytes(code, CODE_LENGTH * LONGEST_CHARACTER));
     characters.resize(std::min(characters.size(), CODE_LENGTH));
     code.clear();
     for (const std::string& character : characters)

@@ -23,7 +23,9 @@ double widthFactorFor(double scaleRatio);
 void fitText(TextField& field, std::string_view text, TextFormat format, const FitRequest& request);
 
 /// How many lines the field's text takes in its box when it is broken at spaces, which the field then
-/// shows; 1000 more when a word alone is too wide.
-int countLines(TextField& field, std::string_view text, double widthFactor);
+/// shows; 1000 more when a word alone is too wide. The count stops once it passes `limit`, and the field
+/// then shows the text as far as it was counted.
+int countLines(TextField& field, std::string_view text, double widthFactor,
+               int limit = std::numeric_limits<int>::max());
 
 } // namespace brimlo

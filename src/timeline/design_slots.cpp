@@ -16,19 +16,18 @@ constexpr std::string_view RECORD_STEM = "personArray";
 /// Stands between the model and the slot in a record's key: model 14, slot 6 is "personArray14016".
 constexpr std::string_view RECORD_INFIX = "01";
 constexpr std::string_view BODY_HOLDER = "m3";
-/// Far beyond any clip's frames, and far from overflowing when a store holds nonsense.
-constexpr double LARGEST_FRAME = 1e6;
-
-std::optional<int> wholeNumber(const Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>() ? 1 : 0;
-    if (!value.is_number())
+/// A stored whole number, or nothing when the value is no number or one out of the range.
+std::optional<int> wholeNumber(const Json& value, int lowest, int highest) {
+    if (!value.is_boolean() && !value.is_number())
         return std::nullopt;
-    const double number = value.get<double>();
-    if (!std::isfinite(number))
+    const double number = value.is_boolean() ? double(value.get<bool>()) : value.get<double>();
+    if (!std::isfinite(number) || number != std::trunc(number) || number < lowest || number > highest)
         return std::nullopt;
-    return int(std::clamp(std::trunc(number), -LARGEST_FRAME, LARGEST_FRAME));
+    return int(number);
 }
+
+/// Far beyond any clip's frames, and far from overflowing.
+constexpr int LARGEST_FRAME = 1'000'000;
 
 std::string keyOf(std::string_view stem, int model, int slot, std::string_view infix = {}) {
     return std::string(stem) + std::to_string(model) + std::string(infix) + std::to_string(slot);
@@ -45,9 +44,9 @@ SlotRecord SlotRecord::fromJson(const Json& stored) {
         record.m_count.reset();
         return record;
     }
-    record.m_count = wholeNumber(stored.front());
+    record.m_count = wholeNumber(stored.front(), 0, PART_ENTRIES);
     for (std::size_t index = 1; index < stored.size() && index <= PART_ENTRIES; ++index)
-        record.m_entries.push_back(wholeNumber(stored[index]));
+        record.m_entries.push_back(wholeNumber(stored[index], 0, LARGEST_FRAME));
     return record;
 }
 
@@ -97,14 +96,16 @@ void DesignSlots::load(Store& store) {
         const auto found = data.find(key);
         return found == data.end() || found->is_null() ? nullptr : &*found;
     };
-    // Flags and records load apart: a record stored without its flag still counts.
+    // Flags and records load apart: a record stored without its flag still counts. A value that the game
+    // never writes counts as absent, so that the slot keeps its default and SHOW can write it again.
     for (int model = 1; model <= MODEL_COUNT; ++model)
         for (int slot = 1; slot <= SLOT_COUNT; ++slot)
             if (const Json* flag = stored(occupiedKey(model, slot)))
-                at(model, slot).occupied = wholeNumber(*flag).value_or(1);
+                at(model, slot).occupied = wholeNumber(*flag, 0, 1).value_or(1) == 1;
     for (int model = 1; model <= MODEL_COUNT; ++model)
         for (int slot = 1; slot <= SLOT_COUNT; ++slot)
-            if (const Json* record = stored(recordKey(model, slot)))
+            if (const Json* record = stored(recordKey(model, slot));
+                record && record->is_array() && !record->empty())
                 at(model, slot).record = SlotRecord::fromJson(*record);
 }
 
@@ -114,7 +115,7 @@ void DesignSlots::saveArmed(Sprite& bike, Store* store, const std::function<Spri
         return;
     for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
         DesignSlot& design = at(model, slot);
-        if (!design.armed || (design.occupied != 0 && design.occupied != 1))
+        if (!design.armed)
             continue;
         const auto worn = recordOf(bike);
         if (!worn)
@@ -127,10 +128,10 @@ void DesignSlots::saveArmed(Sprite& bike, Store* store, const std::function<Spri
             store->data()[recordKey(model, slot)] = design.record.toJson();
             store->flush();
         }
-        design.occupied = 1;
+        design.occupied = true;
         design.armed = false;
         if (store) {
-            store->data()[occupiedKey(model, slot)] = design.occupied;
+            store->data()[occupiedKey(model, slot)] = 1;
             store->flush();
         }
     }
@@ -141,17 +142,17 @@ int modelShown(const Sprite& bike) {
     return holder ? holder->currentFrame() : 0;
 }
 
+// A count that is missing applies the entries that the record holds, so that a design is never lost to it.
 void displayPerson(const SlotRecord& record, Sprite& bike) {
-    const auto count = record.count();
-    if (!count)
-        return;
+    const int count = record.count().value_or(record.entryCount());
     const int model = modelShown(bike);
-    for (int entry = 1; entry <= std::min(*count, SlotRecord::PART_ENTRIES); ++entry) {
+    for (int entry = 1; entry <= std::min(count, SlotRecord::PART_ENTRIES); ++entry) {
         auto* part = bike.find<MovieClip>(partPath(model, SlotRecord::partOfEntry(entry)));
         if (!part)
             return;
         const auto frame = record.entry(entry);
-        part->gotoAndStop(frame && *frame != 0 ? *frame : part->totalFrames());
+        const bool shown = frame && *frame != 0 && *frame <= part->totalFrames();
+        part->gotoAndStop(shown ? *frame : part->totalFrames());
     }
 }
 

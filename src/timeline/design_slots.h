@@ -18,7 +18,8 @@ class Store;
 
 /// A design as the store keeps it: entry 0 counts the part entries, entries 1 to 6 are part frames in the
 /// order basket-saddle swapped (entry 1 the saddle, 3 the basket). A record read from the store may have
-/// another shape; it is kept as it came and applied as far as it makes sense.
+/// another shape; it is kept as it came and applied as far as it makes sense. A number out of range counts
+/// as missing: a count outside 0 to 6, a frame below 0 or past the part clip's last.
 class SlotRecord {
 public:
     static constexpr int PART_ENTRIES = DataVo::PART_COUNT;
@@ -33,6 +34,8 @@ public:
 
     /// Entry 0; empty when it is not a number.
     std::optional<int> count() const { return m_count; }
+    /// How many entries follow entry 0, at most `PART_ENTRIES` of them.
+    int entryCount() const { return int(m_entries.size()); }
     /// Entry 1 or later; empty when it is missing or not a number, 0 for the part clip's last frame.
     std::optional<int> entry(int index) const;
     void setEntry(int index, int frame);
@@ -46,13 +49,13 @@ private:
 
 /// One slot of one model.
 struct DesignSlot {
-    /// 0 empty; anything else holds a design. Only 0 and 1 let SHOW write the slot.
-    int occupied = 1;
+    /// Stored as 1, or 0 for an empty slot, which the game itself never stores.
+    bool occupied = true;
     /// The slot is a target of the next SHOW and of CONTINUE.
     bool armed = false;
     SlotRecord record;
 
-    bool holdsDesign() const { return occupied != 0; }
+    bool holdsDesign() const { return occupied; }
 };
 
 class DesignSlots {

@@ -83,15 +83,20 @@ TEST_F(RatingTest, TheReviewCountAndTheRatingLastAcrossRunsOfOneVersionAndStartA
 
 TEST_F(RatingTest, AStoreEditedByHandCountsAsNoRequestsAndNoRating) {
     start();
-    ratingStore().data()[RateBoxExample::COUNTER_KEY] = "many";
-    ratingStore().data()[RateBoxExample::DID_RATE_KEY] = "yes";
-    ratingStore().flush();
-    restart();
-    EXPECT_FALSE(prompt->isRatingControllerLimitReached());
-    EXPECT_FALSE(prompt->didRateCurrentVersion());
-    open();
-    EXPECT_EQ(rater.reviewRequests, 1);
-    EXPECT_EQ(ratingStore().data()[RateBoxExample::COUNTER_KEY], 1);
+    for (const Json& value : {Json("many"), Json(-1), Json(2147483647), Json(1e300), Json(2.5),
+                              Json(std::string(10 << 20, '3'))}) {
+        ratingStore().data()[RateBoxExample::COUNTER_KEY] = value;
+        ratingStore().data()[RateBoxExample::DID_RATE_KEY] = value;
+        ratingStore().flush();
+        restart();
+        const std::string shown = value.dump().substr(0, 20);
+        EXPECT_FALSE(prompt->isRatingControllerLimitReached()) << shown;
+        EXPECT_FALSE(prompt->didRateCurrentVersion()) << shown;
+        const int before = rater.reviewRequests;
+        open();
+        EXPECT_EQ(rater.reviewRequests, before + 1) << shown;
+        EXPECT_EQ(ratingStore().data()[RateBoxExample::COUNTER_KEY], 1) << shown;
+    }
 }
 
 TEST_F(RatingTest, AnInAppReviewKeepsTheGameBusyForTenSecondsAfterTheLatestRequest) {

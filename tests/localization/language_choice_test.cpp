@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace brimlo {
 namespace {
 
@@ -45,6 +47,24 @@ TEST(LanguageChoiceTest, TheStoredCodeComesBeforeTheDeviceAndAnEmptyOneCountsAsN
     }
     LanguageRun run(dataDir.path(), "fr");
     EXPECT_EQ(LocalizationGAMETITLE::instance().currentLanguage()->iconLabel, "fr");
+}
+
+// Anything may stand in a store edited by hand: what is no text counts as none, and a long text is cut.
+TEST(LanguageChoiceTest, AStoredValueOfAnotherKindOrLengthChoosesAsItsFirstTwoLetters) {
+    const std::string huge(10 << 20, 'x');
+    for (const auto& [code, flag, chosen] :
+         {std::tuple{Json(-1), Json(1e300), "fr"}, std::tuple{Json("de" + huge), Json(huge), "de"},
+          std::tuple{Json(huge), Json("x"), "en_us"}, std::tuple{Json::array({"de"}), Json(), "fr"}}) {
+        TempDir dataDir;
+        {
+            LanguageRun run(dataDir.path());
+            run.languageStore().data() = {{"loc", code}, {"locIcon", flag}};
+            run.languageStore().flush();
+        }
+        LanguageRun run(dataDir.path(), "fr");
+        EXPECT_EQ(LocalizationGAMETITLE::instance().currentLanguage()->iconLabel, chosen)
+            << code.dump().substr(0, 9);
+    }
 }
 
 TEST(LanguageChoiceTest, ACodeStoredWithoutAFlagChoosesTheLastRowWithIt) {

@@ -68,6 +68,15 @@ inline TextField& captionField(Rect place, double size = TextFormat::DEFAULT_SIZ
     return runtime().stage().addChild(field);
 }
 
+/// `piece` again and again, cut to `length` bytes: a long text such as a server might send.
+inline std::string repeated(std::string_view piece, std::size_t length) {
+    std::string text;
+    while (text.size() < length)
+        text += piece;
+    text.resize(length);
+    return text;
+}
+
 inline Point centreOf(const DisplayObject& object) {
     const Rect bounds = object.stageBounds();
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};

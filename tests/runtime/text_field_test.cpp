@@ -1,8 +1,11 @@
 #include "runtime/render/bitmap_data.h"
 #include "runtime/text/text_field.h"
+#include "runtime/text/unicode.h"
 #include "support/test_run.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace brimlo {
 namespace {
@@ -141,6 +144,64 @@ TEST(TextField, AClickOnALinkBubblesUpWithItsAddress) {
     run.tap(link);
     EXPECT_THAT(followed, testing::ElementsAre("event:rules"));
 }
+
+struct LongPage {
+    std::string_view name;
+    std::string text;
+    bool html;
+};
+
+void PrintTo(const LongPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class LongPageTest : public testing::TestWithParam<LongPage> {};
+
+// A megabyte took minutes to wrap when it was one word. Ten times what it costs now on a busy machine.
+TEST_P(LongPageTest, WrapsInShortTimeCutToTheLongestTextAndTracedOnce) {
+    constexpr double WIDTH = 600;
+    TestRun run;
+    TextField field;
+    field.setDefaultFormat({.size = 14});
+    field.setWordWrap(true);
+    field.setSize(WIDTH, WIDTH);
+    const auto start = std::chrono::steady_clock::now();
+    if (GetParam().html)
+        field.setHtmlText(GetParam().text);
+    else
+        field.setText(GetParam().text);
+    EXPECT_GT(field.lineCount(), 100);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    // Where a long word is cut into pieces, a line may take one more letter into the gutter.
+    EXPECT_LE(field.textWidth(), WIDTH);
+    EXPECT_LE(field.text().size(), TextField::LONGEST_TEXT);
+    EXPECT_EQ(validUtf8(field.text()), field.text());
+    EXPECT_THAT(run.log.traces, testing::ElementsAre(testing::HasSubstr("cut to its first")));
+}
+
+constexpr std::size_t MEGABYTE = 1 << 20;
+
+INSTANTIATE_TEST_SUITE_P(Pages, LongPageTest,
+                         testing::Values(LongPage{"one_word", std::string(MEGABYTE, 'w'), false},
+                                         LongPage{"one_word_of_two_byte_letters",
+                                                  [] {
+                                                      std::string text = "w";
+                                                      while (text.size() < MEGABYTE)
+                                                          text += "\u0436";
+                                                      return text;
+                                                  }(),
+                                                  false},
+                                         LongPage{"words",
+                                                  [] {
+                                                      std::string text;
+                                                      while (text.size() < MEGABYTE)
+                                                          text += "the page goes on ";
+                                                      return text;
+                                                  }(),
+                                                  false},
+                                         LongPage{"markup_of_one_word",
+                                                  "<p>" + std::string(MEGABYTE, 'w') + "</p>", true}),
+                         [](const auto& page) { return std::string(page.param.name); });
 
 } // namespace
 } // namespace brimlo

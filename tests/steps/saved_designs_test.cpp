@@ -2,6 +2,7 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/render/bitmap_data.h"
 #include "runtime/services/stores.h"
+#include "runtime/text/text_field.h"
 #include "shell/step_driver.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
@@ -303,6 +304,71 @@ TEST(SlotStoreTest, AModelWithEveryStoredSlotEmptyPaintsIntoSlotOne) {
     run.tick();
     EXPECT_EQ(run.stored(DesignSlots::occupiedKey(6, 1)), 1);
     EXPECT_EQ(run.stored(DesignSlots::occupiedKey(6, 2)), 0);
+}
+
+// Flags and records that the game never writes, in a store of ten megabytes: each counts as absent, so
+// every slot shows a design and SHOW writes into any of them.
+TEST(SlotStoreTest, ValuesOutOfRangeCountAsAbsentAndShowStillWritesTheSlot) {
+    constexpr int MODEL = 6;
+    const std::vector<Json> flags{-1, 1000, "1", 1e300, 0.5, Json::array({1})};
+    TempDir folder;
+    Json store = Json::object();
+    for (int slot = 1; slot <= DesignSlots::SLOT_COUNT; ++slot) {
+        store[DesignSlots::occupiedKey(MODEL, slot)] = flags[std::size_t(slot - 1)];
+        store[DesignSlots::recordKey(MODEL, slot)] = {-3, 1e9, -1, "2", 2.5, 4, 1};
+    }
+    store["curFrameArr"] = std::string(10 << 20, '7');
+    folder.write("storage/stores/brimlo-game1.json", store.dump());
+    SlotRun run(folder.path());
+    run.openSlots(MODEL);
+    for (int slot = 1; slot <= DesignSlots::SLOT_COUNT; ++slot) {
+        EXPECT_TRUE(run.timeline().slots().at(MODEL, slot).holdsDesign()) << "slot " << slot;
+        EXPECT_TRUE(run.timeline().slotPanel().charfemale(slot)->shown()) << "slot " << slot;
+    }
+    const Sprite& thumbnail = *run.timeline().slotPanel().charfemale(2);
+    const auto& saddle = thumbnail.child<MovieClip>(partPath(MODEL, SlotRecord::partOfEntry(1)));
+    EXPECT_EQ(saddle.currentFrame(), saddle.totalFrames()) << "a frame out of range is the last frame";
+    EXPECT_EQ(thumbnail.child<MovieClip>(partPath(MODEL, SlotRecord::partOfEntry(5))).currentFrame(), 4)
+        << "a count out of range applies the entries the record holds";
+
+    run.tapSlot(1);
+    run.tapDialog("noBtn");
+    run.jumpTo(DRESS_UP_STEP, MODEL);
+    run.tapOn("root.main.btnShow");
+    run.tick();
+    EXPECT_EQ(run.stored(DesignSlots::occupiedKey(MODEL, 1)), 1);
+    EXPECT_EQ(run.stored(DesignSlots::recordKey(MODEL, 1)), Json::array({6, 1, 1, 1, 1, 1, 1}));
+}
+
+struct Bar {
+    std::string_view field;
+    double top;
+    double bottom;
+};
+
+// The title on the ribbon of the panel's board, the dialog's captions on the pads under their buttons.
+TEST(SlotCaptionsTest, SitInTheMiddleOfTheirBarsInEveryScript) {
+    constexpr double LEEWAY = 2;
+    const std::vector<Bar> bars{{"slotMc.txt", 50, 116},
+                                {"slotMc.overwriteMc.bsMc.txt1", 532, 588},
+                                {"slotMc.overwriteMc.bsMc.txt2", 532, 588}};
+    for (const auto& [code, flag] : {std::pair{"EN", "en_us"}, std::pair{"RU", "ru"}, std::pair{"HI", "hi"},
+                                     std::pair{"JA", "ja"}, std::pair{"AR", "ar"}, std::pair{"TH", "th"}}) {
+        TempDir folder;
+        folder.write("storage/stores/localization.json", Json{{"loc", code}, {"locIcon", flag}}.dump());
+        SlotRun run(folder.path());
+        run.openSlots(3);
+        run.tapSlot(2);
+        for (const Bar& bar : bars) {
+            const auto& field = run.main().child<TextField>(bar.field);
+            const Rect box = field.stageBounds();
+            const double top = box.y + TextField::GUTTER * field.scaleY();
+            const double bottom = top + field.textHeight() * field.scaleY();
+            EXPECT_NEAR((top + bottom) / 2, (bar.top + bar.bottom) / 2, LEEWAY) << code << " " << bar.field;
+            EXPECT_GE(top, bar.top - LEEWAY) << code << " " << bar.field;
+            EXPECT_LE(bottom, bar.bottom + LEEWAY) << code << " " << bar.field;
+        }
+    }
 }
 
 TEST(SlotStoreTest, TheDelaysOfAScreenLeftAtOnceDoNothing) {

@@ -62,11 +62,16 @@ TEST_F(RecordTest, TheMouldedBodiesCarryTheirOwnPart) {
 TEST_F(RecordTest, ARecordOfAnotherShapeAppliesWhatMakesSense) {
     auto& bike = bicycle(2);
     displayPerson(SlotRecord::fromJson(Json::array({"six", 4, 4})), bike);
-    EXPECT_EQ(frameOf(bike, 1), 1) << "a count that is not a number applies nothing";
-    displayPerson(SlotRecord::fromJson(Json::array({1e12, 1e300, -5})), bike);
+    EXPECT_EQ(frameOf(bike, 2), 4) << "a count that is not a number applies the entries there are";
+    EXPECT_EQ(frameOf(bike, 3), 1);
+    displayPerson(SlotRecord::fromJson(Json::array({1e12, 1e300, -5, 1e6})), bike);
     EXPECT_EQ(frameOf(bike, 1), lastFrameOf(bike, 1));
-    EXPECT_EQ(frameOf(bike, 2), 1);
-    EXPECT_EQ(frameOf(bike, 3), lastFrameOf(bike, 3)) << "a missing entry is the last frame";
+    EXPECT_EQ(frameOf(bike, 2), lastFrameOf(bike, 2)) << "a frame out of range counts as missing";
+    EXPECT_EQ(frameOf(bike, 3), lastFrameOf(bike, 3));
+    EXPECT_EQ(frameOf(bike, 4), 1) << "with its count out of range, the record applies the entries it holds";
+    displayPerson(SlotRecord::fromJson(Json::array({6, 2})), bike);
+    EXPECT_EQ(frameOf(bike, 1), 2);
+    EXPECT_EQ(frameOf(bike, 2), lastFrameOf(bike, 2)) << "a missing entry is the last frame";
     const Json before = recordOf(bike).value().toJson();
     displayPerson(SlotRecord::fromJson("nonsense"), bike);
     EXPECT_EQ(recordOf(bike).value().toJson(), before) << "a record that is not a list applies nothing";

@@ -1,5 +1,6 @@
 #include "runtime/text/text_field.h"
 
+#include "runtime/core/event_loop.h"
 #include "runtime/text/html.h"
 #include "runtime/text/unicode.h"
 
@@ -20,6 +21,14 @@ double unscaled(double length, double scale) {
     return scale == 0 ? length : length / std::abs(scale);
 }
 
+std::string_view withinLimit(std::string_view text) {
+    if (text.size() <= TextField::LONGEST_TEXT)
+        return text;
+    trace("a text of " + std::to_string(text.size()) + " bytes is cut to its first " +
+          std::to_string(TextField::LONGEST_TEXT));
+    return firstBytes(text, TextField::LONGEST_TEXT);
+}
+
 } // namespace
 
 TextField::TextField() {
@@ -32,13 +41,13 @@ int TextField::length() const {
 
 void TextField::setText(std::string_view text) {
     StyledText content;
-    content.append(text, m_defaultFormat);
+    content.append(withinLimit(text), m_defaultFormat);
     setContent(std::move(content));
     m_html.clear();
 }
 
 void TextField::setHtmlText(std::string_view html) {
-    m_html = html;
+    m_html = withinLimit(html);
     setContent(parseHtml(m_html, m_defaultFormat, m_linkFormat));
 }
 
@@ -186,11 +195,19 @@ void TextField::layoutChanged() {
     contentChanged();
 }
 
+TextLayout TextField::layoutOf(std::string_view plainText, Ideographs ideographs) const {
+    StyledText content;
+    content.append(withinLimit(plainText), m_defaultFormat);
+    return {content, layoutWidth(), m_wordWrap, ideographs};
+}
+
+std::optional<double> TextField::layoutWidth() const {
+    return widthFollowsText() ? std::nullopt : std::optional(m_width - 2 * GUTTER);
+}
+
 const TextLayout& TextField::layout() const {
-    if (!m_layout) {
-        const auto width = widthFollowsText() ? std::nullopt : std::optional(m_width - 2 * GUTTER);
-        m_layout.emplace(m_content, width, m_wordWrap);
-    }
+    if (!m_layout)
+        m_layout.emplace(m_content, layoutWidth(), m_wordWrap);
     return *m_layout;
 }
 

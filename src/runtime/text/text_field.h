@@ -32,6 +32,9 @@ public:
     /// The margin between the box and the text, on every side.
     static constexpr double GUTTER = 2;
     static constexpr int END = std::numeric_limits<int>::max();
+    /// Text or markup past this many bytes is cut off before it is laid out: a page from outside may be
+    /// of any length, and a field this long is longer than anyone reads.
+    static constexpr std::size_t LONGEST_TEXT = 256 * 1024;
 
     TextField();
 
@@ -69,6 +72,9 @@ public:
     AutoSize autoSize() const { return m_autoSize; }
     void setAutoSize(AutoSize autoSize);
 
+    /// How the field would lay out a plain text in its default format, without showing it.
+    TextLayout layoutOf(std::string_view plainText, Ideographs ideographs = Ideographs::FromText) const;
+
     /// In the field's own units, without the gutter, and 0 without text.
     double textWidth() const { return layout().width(); }
     double textHeight() const { return layout().height(); }
@@ -90,6 +96,7 @@ private:
     void layoutChanged();
     const TextLayout& layout() const;
     bool widthFollowsText() const { return m_autoSize != AutoSize::None && !m_wordWrap; }
+    std::optional<double> layoutWidth() const;
     Point textOrigin() const;
     Rect inField(const Rect& inText) const;
     void onClick(PointerEvent& event);

@@ -47,25 +47,15 @@ PangoContext* sharedContext() {
     return context.get();
 }
 
-double drawnSize(const TextFormat& format) {
-    return *format.size >= MIN_SIZE ? std::min(*format.size, MAX_SIZE) : MIN_SIZE;
+double drawnSizeOf(const TextFormat& format) {
+    return TextLayout::drawnSize(*format.size);
 }
 
 double largestSize(const StyledText& text) {
     double largest = MIN_SIZE;
     for (const StyledText::Run& run : text.runs())
-        largest = std::max(largest, drawnSize(run.format));
+        largest = std::max(largest, drawnSizeOf(run.format));
     return largest;
-}
-
-/// Chinese and Japanese share ideographs but draw them differently; kana give Japanese away.
-bool hasKana(const std::string& text) {
-    for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
-        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA)
-            return true;
-    }
-    return false;
 }
 
 std::string fontFamilies(const std::string& font, bool japanese) {
@@ -79,7 +69,7 @@ std::string fontFamilies(const std::string& font, bool japanese) {
 FontDescription describeFont(const TextFormat& format, double unit, bool japanese) {
     FontDescription font(pango_font_description_new());
     pango_font_description_set_family(font.get(), fontFamilies(*format.font, japanese).c_str());
-    pango_font_description_set_absolute_size(font.get(), drawnSize(format) / unit);
+    pango_font_description_set_absolute_size(font.get(), drawnSizeOf(format) / unit);
     pango_font_description_set_weight(font.get(), *format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font.get(), *format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return font;
@@ -93,9 +83,10 @@ PangoAttribute* insert(PangoAttrList* list, PangoAttribute* attribute, const Sty
     return attribute;
 }
 
-Attributes makeAttributes(const StyledText& text, double unit) {
+Attributes makeAttributes(const StyledText& text, double unit, Ideographs ideographs) {
     Attributes list(pango_attr_list_new());
-    const bool japanese = hasKana(text.text());
+    const bool japanese = ideographs == Ideographs::FromText ? TextLayout::hasKana(text.text())
+                                                             : ideographs == Ideographs::Japanese;
     PangoAttribute* lastFont = nullptr;
     guint16 shade = 0;
     for (const StyledText::Run& run : text.runs()) {
@@ -110,6 +101,41 @@ Attributes makeAttributes(const StyledText& text, double unit) {
         insert(list.get(), pango_attr_foreground_new(++shade, 0, 0), run);
     }
     return list;
+}
+
+/// Pango shapes what remains of a run each time it breaks a line inside it, so a long run without a space
+/// would cost time in the square of its length. Cutting such runs into pieces of this many bytes keeps that
+/// work to one piece a line; nobody reads the kerning across the cut of a word this long.
+constexpr std::size_t LONGEST_UNCUT_RUN = 256;
+
+bool isSpace(char byte) {
+    return byte == ' ' || byte == '\n' || byte == '\t';
+}
+
+/// Marks the pieces of every long run without a space with an attribute that changes nothing but makes
+/// Pango itemize them apart.
+void cutLongRuns(PangoAttrList* list, const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        if (isSpace(text[begin])) {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin;
+        while (end < text.size() && !isSpace(text[end]))
+            ++end;
+        for (std::size_t cut = begin; end - begin > LONGEST_UNCUT_RUN && cut < end;) {
+            const char* next = g_utf8_find_next_char(
+                text.c_str() + std::min(cut + LONGEST_UNCUT_RUN, end - 1), text.c_str() + end);
+            const std::size_t upTo = next ? std::size_t(next - text.c_str()) : end;
+            PangoAttribute* piece = pango_attr_fallback_new(TRUE);
+            piece->start_index = guint(cut);
+            piece->end_index = guint(upTo);
+            pango_attr_list_insert(list, piece);
+            cut = upTo;
+        }
+        begin = end;
+    }
 }
 
 void setColor(cairo_t* context, Rgb color) {
@@ -134,7 +160,7 @@ std::vector<Piece> piecesOf(const PangoLayoutLine& line, const StyledText& text,
         auto* glyphs = static_cast<PangoGlyphItem*>(node->data);
         const TextFormat& format = text.runAt(std::size_t(glyphs->item->offset)).format;
         const double width = pango_glyph_string_get_width(glyphs->glyphs) * unit;
-        pieces.push_back({glyphs, x, width, drawnSize(format), *format.color, *format.underline});
+        pieces.push_back({glyphs, x, width, drawnSizeOf(format), *format.color, *format.underline});
         x += width;
     }
     return pieces;
@@ -150,11 +176,14 @@ double indentFor(TextAlign align, double spareWidth) {
 
 class TextLayout::Shaped {
 public:
-    Shaped(const StyledText& text, std::optional<double> wrapWidth)
+    Shaped(const StyledText& text, std::optional<double> wrapWidth, Ideographs ideographs)
         : m_layout(pango_layout_new(sharedContext())),
           m_unit(largestSize(text) / SHAPING_SIZE / PANGO_SCALE) {
         pango_layout_set_text(layout(), text.text().c_str(), -1);
-        pango_layout_set_attributes(layout(), makeAttributes(text, m_unit).get());
+        const Attributes attributes = makeAttributes(text, m_unit, ideographs);
+        if (wrapWidth)
+            cutLongRuns(attributes.get(), text.text());
+        pango_layout_set_attributes(layout(), attributes.get());
         pango_layout_set_wrap(layout(), PANGO_WRAP_WORD_CHAR);
         if (wrapWidth)
             pango_layout_set_width(layout(), int(std::clamp(*wrapWidth / m_unit, 1.0, G_MAXINT / 2.0)));
@@ -173,7 +202,7 @@ struct TextLayout::Line {
     Line(PangoLayoutLine* shapedLine, const StyledText& text, double pangoUnit, double top)
         : shaped(shapedLine), unit(pangoUnit), pieces(piecesOf(*shaped, text, unit)) {
         const TextFormat& first = text.runAt(begin()).format;
-        double size = drawnSize(first);
+        double size = drawnSizeOf(first);
         for (const Piece& piece : pieces)
             size = std::max(size, piece.size);
         align = *first.align;
@@ -238,10 +267,11 @@ struct TextLayout::Line {
     double baseline;
 };
 
-TextLayout::TextLayout(const StyledText& text, std::optional<double> width, bool wrap) {
+TextLayout::TextLayout(const StyledText& text, std::optional<double> width, bool wrap,
+                       Ideographs ideographs) {
     if (text.text().empty())
         return;
-    m_shaped = std::make_unique<Shaped>(text, wrap ? width : std::nullopt);
+    m_shaped = std::make_unique<Shaped>(text, wrap ? width : std::nullopt, ideographs);
     for (const GSList* node = pango_layout_get_lines_readonly(m_shaped->layout()); node; node = node->next) {
         const Line& line =
             m_lines.emplace_back(static_cast<PangoLayoutLine*>(node->data), text, m_shaped->unit(), m_height);
@@ -252,7 +282,22 @@ TextLayout::TextLayout(const StyledText& text, std::optional<double> width, bool
         line.box.x = indentFor(line.align, width.value_or(m_width) - line.box.width);
 }
 
+TextLayout::TextLayout(TextLayout&&) noexcept = default;
+TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 TextLayout::~TextLayout() = default;
+
+double TextLayout::drawnSize(double size) {
+    return size >= MIN_SIZE ? std::min(size, MAX_SIZE) : MIN_SIZE;
+}
+
+bool TextLayout::hasKana(std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA)
+            return true;
+    }
+    return false;
+}
 
 int TextLayout::lineCount() const {
     return int(m_lines.size());

@@ -17,14 +17,26 @@ struct TextOutline {
     bool operator==(const TextOutline&) const = default;
 };
 
+/// Chinese and Japanese share ideographs but draw them differently. A text with kana is taken for Japanese
+/// unless the caller knows better, as one that measures a piece of a longer text does.
+enum class Ideographs { FromText, Chinese, Japanese };
+
 /// Measures are in the text's own units and the same at every scale. The height of a line depends on the
 /// size of its text alone, so a caption stays in place whichever font its script falls back on.
 class TextLayout {
 public:
     /// Every attribute of the formats must be set. Lines are aligned within `width` or, without one,
     /// within the widest of them.
-    TextLayout(const StyledText& text, std::optional<double> width, bool wrap);
+    TextLayout(const StyledText& text, std::optional<double> width, bool wrap,
+               Ideographs ideographs = Ideographs::FromText);
+    TextLayout(TextLayout&&) noexcept;
+    TextLayout& operator=(TextLayout&&) noexcept;
     ~TextLayout();
+
+    /// The size that a text of `size` is drawn at: sizes outside the range the renderer can draw are drawn
+    /// at its nearest end.
+    static double drawnSize(double size);
+    static bool hasKana(std::string_view text);
 
     double width() const { return m_width; }
     double height() const { return m_height; }

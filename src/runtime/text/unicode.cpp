@@ -34,6 +34,18 @@ int characterCount(std::string_view text) {
     return int(g_utf8_strlen(validUtf8(text).c_str(), -1));
 }
 
+std::string_view firstBytes(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text;
+    // A byte of the form 10xxxxxx continues the character before it.
+    constexpr unsigned char CONTINUATION_MASK = 0xC0;
+    constexpr unsigned char CONTINUATION = 0x80;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & CONTINUATION_MASK) == CONTINUATION)
+        --end;
+    return text.substr(0, end);
+}
+
 std::vector<std::string> splitCharacters(std::string_view text) {
     const std::string valid = validUtf8(text);
     std::vector<std::string> characters;

@@ -15,6 +15,8 @@ std::string toUpperCase(std::string_view text);
 std::string toLowerCase(std::string_view text);
 
 int characterCount(std::string_view text);
+/// The longest start of the text that holds whole characters and at most `limit` bytes.
+std::string_view firstBytes(std::string_view text, std::size_t limit);
 std::vector<std::string> splitCharacters(std::string_view text);
 /// U+FFFD for a number that is no character.
 std::string encodeUtf8(char32_t character);

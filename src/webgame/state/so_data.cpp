@@ -39,15 +39,17 @@ ShareObjectManager& store() {
     return ShareObjectManager::getInstance();
 }
 
-/// A stored value as a whole number, as the gold is kept; 0 for anything that is not a number.
-long long wholeNumber(const Json& value) {
+/// The stored gold as a whole number; 0, as when there is none, for a value that is no number or one out of
+/// the range of gold, below 0 or past the largest int. A number in a text still counts, as it always has.
+long long storedGold(const Json& value) {
     double number = 0;
     if (value.is_number())
         number = value.get<double>();
     else if (value.is_string())
         number = std::strtod(value.get<std::string>().c_str(), nullptr);
-    constexpr double LIMIT = 1e15; // far beyond any gold, and well inside a long long
-    return std::isfinite(number) ? (long long)std::trunc(std::clamp(number, -LIMIT, LIMIT)) : 0;
+    if (!std::isfinite(number) || number < 0 || number > std::numeric_limits<int>::max())
+        return 0;
+    return (long long)std::trunc(number);
 }
 
 void fillColorTable() {
@@ -98,7 +100,7 @@ SOData::SOData() {
 }
 
 void SOData::goldChange(int changeNum) {
-    const long long gold = wholeNumber(store().getShareData(SaveType::SCROE)) + changeNum;
+    const long long gold = storedGold(store().getShareData(SaveType::SCROE)) + changeNum;
     if (gold < 0 || gold > std::numeric_limits<int>::max())
         throw std::runtime_error("gold has error");
     store().setShareData(SaveType::SCROE, int(gold));
@@ -106,8 +108,7 @@ void SOData::goldChange(int changeNum) {
 }
 
 int SOData::myGoldNum() {
-    const long long gold = wholeNumber(store().getShareData(SaveType::SCROE));
-    return int(std::clamp<long long>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(storedGold(store().getShareData(SaveType::SCROE)));
 }
 
 bool SOData::hasPet(int /*petIndex*/) {

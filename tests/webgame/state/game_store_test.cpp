@@ -98,13 +98,19 @@ TEST_F(GameStoreTest, GoldChangesOnlyWhereItStaysAtOrAboveNone) {
     EXPECT_EQ(goldNews, 2);
 }
 
-TEST_F(GameStoreTest, AHandEditedGoldIsReadWithinRange) {
+// Gold out of its range counts as none, so that it can change again; a number in a text still counts.
+TEST_F(GameStoreTest, AHandEditedGoldOutOfRangeCountsAsNone) {
     for (const auto& [stored, read] :
-         {std::pair{Json(1e300), std::numeric_limits<int>::max()},
-          std::pair{Json(-1e300), std::numeric_limits<int>::min()}, std::pair{Json("75"), 75},
-          std::pair{Json("lots"), 0}, std::pair{Json::array(), 0}}) {
+         {std::pair{Json(1e300), 0}, std::pair{Json(-1e300), 0}, std::pair{Json(-1), 0},
+          std::pair{Json(2147483648.0), 0}, std::pair{Json(2147483647), std::numeric_limits<int>::max()},
+          std::pair{Json("75"), 75}, std::pair{Json("NaN"), 0}, std::pair{Json("lots"), 0},
+          std::pair{Json::array(), 0}, std::pair{Json(std::string(10 << 20, '9')), 0}}) {
         store().setShareData(SaveType::SCROE, stored);
-        EXPECT_EQ(SOData::myGoldNum(), read) << stored;
+        EXPECT_EQ(SOData::myGoldNum(), read) << stored.dump().substr(0, 20);
+        if (read == 0) {
+            SOData::goldChange(5);
+            EXPECT_EQ(SOData::myGoldNum(), 5) << stored.dump().substr(0, 20);
+        }
     }
 }
 

@@ -56,10 +56,13 @@ BADGE_AT = (-36, -58)
 BADGE_COLOURS = [PINK, TEAL, VIOLET, ORANGE, GREEN, SKY]
 
 BOARD = (140, 40, 1140, 720)
+RIBBON = (640, 50, 700, 66)  # the title's band: centre x, top, width, height
 CARD = (250, 130, 1030, 650)
 YES = (290, 190, 640, 520)
 YES_THUMB = (390, 300)
 NO = (680, 190, 990, 520)
+PAD_INSET = 10           # of the pad under a button's caption, from the button's sides
+PAD_TOP, PAD_BOTTOM = 532, 588
 CLOSE_AT = (1020, 140)
 CLOSE_R = 35
 
@@ -223,7 +226,7 @@ def board_svg():
         p.fill(shade_within(bolt, (-3, -3)), "#a3aecb")
         p.outline_of(bolt, 3.5)
     # the title ribbon: tails first, then the band
-    band, tails = ribbon(640, 50, 700, 66, PINK)
+    band, tails = ribbon(*RIBBON, PINK)
     for tail in tails:
         p.toy(tail, shade_colour(PINK), mix(PINK, PLUM, 0.5), light=False, shift=(-5, -6))
     p.toy(band, PINK, shift=(-6, -8))
@@ -321,7 +324,7 @@ def card_svg():
                         f'stroke="none" transform="rotate({(i * 37) % 90 - 45} {cx} {cy})"/>')
     p.add("".join(confetti))
     for (bx0, _, bx1, _), colour in [(YES, GREEN), (NO, ORANGE)]:
-        pad = rounded_box(bx0 + 10, 532, bx1 - 10, 588, 28)
+        pad = rounded_box(bx0 + PAD_INSET, PAD_TOP, bx1 - PAD_INSET, PAD_BOTTOM, 28)
         p.fill(pad, mix(colour, CREAM, 0.45))
         p.fill(shade_within(pad, (-4, -5)), mix(colour, CREAM, 0.2))
         p.outline_of(pad, 3.5)
@@ -437,10 +440,13 @@ def close_svg():
 
 # ---- the clips -----------------------------------------------------------------------------------------------
 
-def caption(name, x, width, text):
-    return {"name": name, "x": x, "y": 540,
-            "text": {"width": width, "height": 80, "size": 28, "color": "#ffffff", "align": "center", "bold": True,
-                     "wrap": True, "outline": {"color": PLUM, "width": 5}, "text": text}}
+def caption(name, button, text):
+    """A button's caption, as large as the pad under it: the fitter centres the text on its field."""
+    x0, _, x1, _ = button
+    return {"name": name, "x": x0 + PAD_INSET, "y": PAD_TOP,
+            "text": {"width": x1 - x0 - 2 * PAD_INSET, "height": PAD_BOTTOM - PAD_TOP, "size": 28, "color": "#ffffff",
+                     "align": "center", "bold": True, "wrap": True, "outline": {"color": PLUM, "width": 5},
+                     "text": text}}
 
 
 def clips():
@@ -470,8 +476,8 @@ def clips():
             "layers": [
                 {"name": "cover", "rect": [0, 0, STAGE_W, STAGE_H], "color": "#2b1838", "alpha": 0.55},
                 {"picture": "board.svg"},
-                {"name": "txt", "x": 290, "y": 62,
-                 "text": {"width": 700, "height": 90, "size": 34, "color": "#ffffff", "align": "center", "bold": True,
+                {"name": "txt", "x": RIBBON[0] - RIBBON[2] // 2, "y": RIBBON[1],
+                 "text": {"width": RIBBON[2], "height": RIBBON[3], "size": 34, "color": "#ffffff", "align": "center", "bold": True,
                           "wrap": True, "outline": {"color": PLUM, "width": 5}, "text": "CHOOSE A SLOT"}},
                 *slots,
                 {"name": "overwriteMc", "clip": {"stops": "all", "layers": [{"name": "bsMc", "clip": "McSlotDialog"}]}}]},
@@ -487,8 +493,8 @@ def clips():
                     {"name": "cont1", "clip": {}, "x": YES_THUMB[0], "y": YES_THUMB[1]},
                     {"picture": "continue-front.svg"}]}},
                 {"name": "noBtn", "clip": {"stops": "all", "layers": [{"picture": "new.svg"}]}},
-                caption("txt1", 290, 350, "CONTINUE"),
-                caption("txt2", 660, 350, "NEW"),
+                caption("txt1", YES, "CONTINUE"),
+                caption("txt2", NO, "NEW"),
                 {"name": "closeBtn", "x": CLOSE_AT[0], "y": CLOSE_AT[1],
                  "button": {"up": "close.svg", "down": {"picture": "close.svg", "scale": 0.92},
                             "hit": {"ellipse": [-hit, -hit, 2 * hit, 2 * hit], "alpha": 0}}}]},
