@@ -10,6 +10,8 @@ namespace brimlo {
 
 namespace {
 
+constexpr std::size_t LARGEST_PICTURE_FILE = std::size_t{16} << 20;
+
 constexpr std::string_view PROBE_FILE = "support.tss";
 /// The encoder's best.
 constexpr int JPEG_QUALITY = 100;
@@ -102,7 +104,8 @@ std::shared_ptr<PictureLoader> CacheFolder::loadBmd(std::string_view path,
     } catch (const FileError&) {
         return nullptr;
     }
-    if (!bytes || bytes->empty())
+    // Larger than any answer the service takes in, so no picture it stored: it counts as missing.
+    if (!bytes || bytes->empty() || bytes->size() > LARGEST_PICTURE_FILE)
         return nullptr;
     auto loader = std::make_shared<PictureLoader>();
     loader->onDone(std::move(done));

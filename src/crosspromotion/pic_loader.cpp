@@ -33,6 +33,8 @@ constexpr std::array BUILT_IN_PICTURES{
 };
 
 constexpr std::string_view BUILT_IN_FOLDER = "art/crosspromotion";
+/// The interstitial fills the design at most, 1280 units wide: twice that covers a large screen.
+constexpr int LARGEST_SIDE = 2048;
 
 /// The cached pictures belong to the player's storage choice, as the other caches do.
 bool storageAllowed() {
@@ -158,7 +160,7 @@ struct PicLoader::State : Owner {
 
     void startLoadPic(Download& entry) {
         if (!entry.loader)
-            entry.loader = std::make_shared<PictureLoader>();
+            entry.loader = std::make_shared<PictureLoader>(LARGEST_SIDE);
         const std::string reference = entry.reference;
         entry.loader->onDone([this, reference](const std::shared_ptr<BitmapData>& picture) {
             picLoadedFromServer(reference, picture);
