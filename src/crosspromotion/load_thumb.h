@@ -22,9 +22,10 @@ public:
 
     /// A background is shown at most 780 long, an icon at most 192 on a large screen.
     static constexpr int LARGEST_SIDE = 1024;
+    static constexpr std::int64_t MOST_PIXELS = std::int64_t{LARGEST_SIDE} * LARGEST_SIDE;
 
 private:
-    PictureLoader m_loader{LARGEST_SIDE};
+    PictureLoader m_loader{LARGEST_SIDE, MOST_PIXELS};
 };
 
 } // namespace brimlo

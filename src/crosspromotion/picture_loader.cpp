@@ -101,7 +101,7 @@ void PictureLoader::cancel() {
 void PictureLoader::decode(const std::string& bytes) {
     std::shared_ptr<BitmapData> picture;
     try {
-        picture = decodeImage(bytes, m_largestSide);
+        picture = decodeImage(bytes, m_largestSide, m_mostPixels);
     } catch (const ImageError&) {
         // The caller hears of bytes that are no picture through the null picture.
     }

@@ -27,9 +27,11 @@ public:
     using Done = std::function<void(std::shared_ptr<BitmapData>)>;
     using Failed = std::function<void(const std::string& error)>;
 
-    /// Pictures longer than this either way are scaled down to it, keeping their shape, before anyone
-    /// sees them: what is kept and cached is then no larger than what is shown.
-    explicit PictureLoader(int largestSide = INT_MAX) : m_largestSide(largestSide) {}
+    /// Pictures longer than `largestSide` either way are scaled down to it, keeping their shape, before
+    /// anyone sees them: what is kept and cached is then no larger than what is shown. Pictures of more
+    /// than `mostPixels` are no pictures: decoding one would take more than a frame.
+    explicit PictureLoader(int largestSide = INT_MAX, std::int64_t mostPixels = INT64_MAX)
+        : m_largestSide(largestSide), m_mostPixels(mostPixels) {}
 
     void onDone(Done done) { m_done = std::move(done); }
     void onFailed(Failed failed) { m_failed = std::move(failed); }
@@ -54,6 +56,7 @@ private:
     void downloadEnded();
 
     int m_largestSide;
+    std::int64_t m_mostPixels;
     /// The address that waits for a download to end before it is fetched.
     std::optional<std::string> m_waiting;
     Done m_done;

@@ -48,6 +48,7 @@ TEST_F(ImageCodecTest, ALongPictureIsScaledDownToTheLargestSideAsItIsDecoded) {
     }
     EXPECT_EQ(decodeImage(encodePng(large), 256)->pixel(200, 60), 0u) << "and what is clear stays clear";
     EXPECT_EQ(decodeImage(encodePng(image), 256)->rect(), image.rect()) << "a smaller one as it is";
+    EXPECT_THROW(decodeImage(encodePng(large), 256, 1024 * 511), ImageError) << "more pixels than allowed";
 }
 
 TEST_F(ImageCodecTest, SaysWhyItRefusesAFile) {

@@ -66,6 +66,12 @@ public:
         m_answers[route] = std::move(body);
     }
 
+    /// What every picture address answers from now on: a small opaque picture until it is set.
+    void setPicture(std::string bytes) {
+        const std::scoped_lock lock(m_mutex);
+        m_picture = std::move(bytes);
+    }
+
     /// The most picture requests that were being answered at one time.
     int mostPicturesAtOnce() const { return m_mostPicturesAtOnce; }
     int picturesServed() const { return m_picturesServed; }
@@ -131,7 +137,10 @@ private:
              now > most && !m_mostPicturesAtOnce.compare_exchange_weak(most, now);)
             ;
         std::this_thread::sleep_for(WHILE_ANSWERING);
-        response.set_content(m_picture, "image/png");
+        {
+            const std::scoped_lock lock(m_mutex);
+            response.set_content(m_picture, "image/png");
+        }
         --m_picturesNow;
         ++m_picturesServed;
     }

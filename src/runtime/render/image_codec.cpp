@@ -168,9 +168,9 @@ std::string bytesWrittenBy(const auto& save) {
 
 } // namespace
 
-std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide) {
+std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide, std::int64_t mostPixels) {
     const auto [width, height] = declaredSize(bytes);
-    if (!BitmapData::allowsSize(width, height))
+    if (!BitmapData::allowsSize(width, height) || std::int64_t(width) * height > mostPixels)
         throw ImageError("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                          " pixels is refused");
     const bool png = bytes.starts_with(PNG_START);

@@ -16,9 +16,10 @@ public:
 };
 
 /// Throws `ImageError` for any other format, for a broken file and, before anything is decoded, for a
-/// size that a `BitmapData` cannot have. A picture longer than `largestSide` either way is scaled down
-/// to it as it is decoded, keeping its shape.
-std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide = INT_MAX);
+/// size that a `BitmapData` cannot have or of more than `mostPixels`. A picture longer than
+/// `largestSide` either way is scaled down to it as it is decoded, keeping its shape.
+std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide = INT_MAX,
+                                        std::int64_t mostPixels = INT64_MAX);
 
 std::string encodePng(const BitmapData& image);
 /// `quality` runs from 1 to 100. What is transparent comes out white.
