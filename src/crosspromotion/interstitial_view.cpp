@@ -9,8 +9,6 @@
 #include "runtime/render/bitmap_data.h"
 #include "runtime/runtime.h"
 
-#include <ranges>
-
 namespace brimlo {
 
 namespace {
@@ -250,10 +248,13 @@ std::string InterstitialView::pictureFor(const Json& choice, std::string_view bu
     if (!choice.is_array() || choice.empty())
         return builtIn(builtInName);
     std::vector<int> ratios;
-    for (const Json& address : choice | std::views::take(MOST_CHOICES))
+    for (const Json& address : choice) {
+        if (ratios.size() == MOST_CHOICES)
+            break;
         ratios.push_back(address.is_string()
                              ? InterstitialAds::ratioOfAddress(address.get<std::string>()).value_or(NO_RATIO)
                              : NO_RATIO);
+    }
     const Json& chosen =
         choice[std::size_t(InterstitialAds::findNearestRatio(ratios, m_owner.screenRatio()))];
     return chosen.is_string() ? chosen.get<std::string>() : builtIn(builtInName);
