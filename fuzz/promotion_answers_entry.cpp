@@ -31,9 +31,21 @@ constexpr std::array SCREEN_RATIOS{100, 133, 166};
 
 /// Enough for the cover to fade in and the interstitial to slide onto the screen.
 constexpr int SHOWN_FRAMES = 40;
-/// Ten times the frame that the game aims at, so that a slow machine or the sanitizers do not fail it,
-/// and what one interstitial may add to the memory of the whole game.
-constexpr std::chrono::milliseconds FRAME_BUDGET{1000};
+/// Ten times the frame that the game aims at, so that a busy machine does not fail it, and five times
+/// that again under the sanitizers, which slow drawing down as much; and what one interstitial may add to
+/// the memory of the whole game.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SANITIZERS_SLOWDOWN = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int SANITIZERS_SLOWDOWN = 5;
+#else
+constexpr int SANITIZERS_SLOWDOWN = 1;
+#endif
+#else
+constexpr int SANITIZERS_SLOWDOWN = 1;
+#endif
+constexpr std::chrono::milliseconds FRAME_BUDGET{1000 * SANITIZERS_SLOWDOWN};
 constexpr std::size_t MEMORY_BUDGET = std::size_t{300} << 20;
 
 using WallClock = std::chrono::steady_clock;
