@@ -22,6 +22,12 @@ constexpr int MEASURED_FRAMES = 20 * Stage::FRAME_RATE;
 
 using WallClock = std::chrono::steady_clock;
 
+/// The game has passed its start and shows its steps.
+inline bool onGameFrame(const Stage& stage) {
+    auto* root = stage.find<GameMain>("root");
+    return root && root->currentFrame() == GameMain::GAME_FRAME && root->find("main");
+}
+
 struct GameScreens : TestRun {
     GameScreens() {
         startGame(runtime);
@@ -29,10 +35,7 @@ struct GameScreens : TestRun {
             tick();
     }
 
-    bool onGameFrame() {
-        auto* root = runtime.stage().find<GameMain>("root");
-        return root && root->currentFrame() == GameMain::GAME_FRAME && root->find("main");
-    }
+    bool onGameFrame() { return brimlo::onGameFrame(runtime.stage()); }
     void goTo(int step) {
         API::eventListener().send(GameType::SKIP, step);
         tick();

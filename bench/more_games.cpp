@@ -1,5 +1,5 @@
-// What a frame of the more-games page costs while it scrolls: the list of a thousand games should cost
-// the same as one of twelve, since both fill the same eleven row clips.
+// What a frame of the more-games page costs while it scrolls: a list of a thousand games, cut to the hundred
+// that a list keeps, should cost the same as one of twelve, since both fill the same eleven row clips.
 #include "crosspromotion/more_games_app.h"
 #include "runtime/render/renderer.h"
 #include "sample_games.h"

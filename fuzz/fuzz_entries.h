@@ -14,7 +14,8 @@ void runConsentScript(const std::uint8_t* data, std::size_t size);
 void runPolicyPage(const std::uint8_t* data, std::size_t size);
 
 /// The input is an answer of the cross-promotion server, and the bytes of a cached file: its text is
-/// read as an answer, as a game's record and as the list of keys.
+/// read as an answer, as a game's record and as the list of keys, and the house interstitial it holds is
+/// drawn for several frames. A frame or memory over budget ends the run, as a fault does.
 void runPromotionInput(const std::uint8_t* data, std::size_t size);
 
 } // namespace brimlo::fuzz

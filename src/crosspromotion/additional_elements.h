@@ -14,7 +14,8 @@ class Sprite;
 
 class AdditionalElements {
 public:
-    /// Puts the template's elements on top of `clip`, in their order, after taking away the last ones.
+    /// Puts the template's elements on top of `clip`, in their order, after taking away the last ones; the
+    /// first sixteen only.
     /// Elements of an unknown type are skipped, and so are keys that name no property or hold a value
     /// that the property cannot take.
     void build(const Json& elements, Sprite& clip, const FrameLayout& layout, PicLoader& pictures);
@@ -22,7 +23,8 @@ public:
     void clear();
     const std::vector<DisplayObject::Ptr>& shown() const { return m_elements; }
 
-    /// Glow and drop-shadow filters, with the usual values for what a description leaves out.
+    /// Glow and drop-shadow filters, with the usual values for what a description leaves out, at most four
+    /// and with their lengths held to what the design can use. `build` gives at most eight to all elements.
     static std::vector<Filter> filtersOf(const Json& descriptions);
 
 private:

@@ -10,6 +10,10 @@ namespace brimlo {
 
 namespace {
 
+constexpr std::size_t LARGEST_PICTURE_FILE = std::size_t{16} << 20;
+/// The service keeps no larger picture, and decoding one would take more than a frame.
+constexpr std::int64_t MOST_PICTURE_PIXELS = std::int64_t{2048} * 1024;
+
 constexpr std::string_view PROBE_FILE = "support.tss";
 /// The encoder's best.
 constexpr int JPEG_QUALITY = 100;
@@ -102,9 +106,10 @@ std::shared_ptr<PictureLoader> CacheFolder::loadBmd(std::string_view path,
     } catch (const FileError&) {
         return nullptr;
     }
-    if (!bytes || bytes->empty())
+    // Larger than any answer the service takes in, so no picture it stored: it counts as missing.
+    if (!bytes || bytes->empty() || bytes->size() > LARGEST_PICTURE_FILE)
         return nullptr;
-    auto loader = std::make_shared<PictureLoader>();
+    auto loader = std::make_shared<PictureLoader>(INT_MAX, MOST_PICTURE_PIXELS);
     loader->onDone(std::move(done));
     loader->loadBytes(std::move(*bytes));
     return loader;

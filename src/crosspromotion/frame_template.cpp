@@ -7,6 +7,8 @@ namespace brimlo {
 namespace {
 
 constexpr double WHOLE = 100; ///< percent
+/// Beyond this many percent a place or a scale means nothing more.
+constexpr double FAR_PERCENT = 10000;
 
 /// How far the frame moves from the design's left or top edge for an alignment word.
 double alignedShift(std::string_view align, std::string_view middleWord, std::string_view farWord,
@@ -50,6 +52,10 @@ double numberIn(const Json& object, std::string_view key, double fallback) {
     return fallback;
 }
 
+double numberIn(const Json& object, std::string_view key, double fallback, double least, double most) {
+    return std::clamp(numberIn(object, key, fallback), least, most);
+}
+
 std::string textIn(const Json& object, std::string_view key, std::string_view fallback) {
     if (!object.is_object())
         return std::string(fallback);
@@ -60,22 +66,26 @@ std::string textIn(const Json& object, std::string_view key, std::string_view fa
 }
 
 FrameLayout FrameLayout::of(const Json& frameTemplate) {
-    const double fillWidth = numberIn(frameTemplate, "fill_width", WHOLE);
-    const double fillHeight = numberIn(frameTemplate, "fill_height", WHOLE);
+    const double fillWidth = numberIn(frameTemplate, "fill_width", WHOLE, 0, WHOLE);
+    const double fillHeight = numberIn(frameTemplate, "fill_height", WHOLE, 0, WHOLE);
     FrameLayout layout;
     layout.width = int(DESIGN_WIDTH * fillWidth / WHOLE);
     layout.height = int(DESIGN_HEIGHT * fillHeight / WHOLE);
     layout.creative = {
-        numberIn(frameTemplate, "x_offset", 0) + FRAME_BORDER +
+        numberIn(frameTemplate, "x_offset", 0, -DESIGN_WIDTH, DESIGN_WIDTH) + FRAME_BORDER +
             alignedShift(textIn(frameTemplate, "x_align"), "center", "right", DESIGN_WIDTH, fillWidth),
-        numberIn(frameTemplate, "y_offset", 0) + FRAME_BORDER +
+        numberIn(frameTemplate, "y_offset", 0, -DESIGN_HEIGHT, DESIGN_HEIGHT) + FRAME_BORDER +
             alignedShift(textIn(frameTemplate, "y_align"), "center", "bottom", DESIGN_HEIGHT, fillHeight)};
     layout.frame = {layout.creative.x - FRAME_BORDER, layout.creative.y - FRAME_BORDER};
     // Without a place of its own the close button takes the frame's top right corner.
-    layout.closeCentre = layout.inFrame(numberIn(frameTemplate, "btn_close_x", WHOLE),
-                                        numberIn(frameTemplate, "btn_close_y", 0));
-    if (const double scale = numberIn(frameTemplate, "btn_close_scale", 0); scale != 0)
-        layout.closeScale = scale / WHOLE;
+    // The button is kept on the screen later on, so a point far off only needs to stay a number.
+    layout.closeCentre =
+        layout.inFrame(numberIn(frameTemplate, "btn_close_x", WHOLE, -FAR_PERCENT, FAR_PERCENT),
+                       numberIn(frameTemplate, "btn_close_y", 0, -FAR_PERCENT, FAR_PERCENT));
+    // The button's shown size is held to what a child can see and hit when its picture is known.
+    if (const double scale = numberIn(frameTemplate, "btn_close_scale", 0, -FAR_PERCENT, FAR_PERCENT);
+        scale != 0)
+        layout.closeScale = std::abs(scale) / WHOLE;
     layout.bgColor = Rgb(std::clamp(numberIn(frameTemplate, "bg_color", 0), 0.0, double(0xFFFFFF)));
     layout.bgAlpha = std::clamp(numberIn(frameTemplate, "bg_alpha", WHOLE) / WHOLE, 0.0, 1.0);
     return layout;

@@ -33,7 +33,8 @@ struct FrameLayout {
         return {frame.x + width * xPercent / 100, frame.y + height * yPercent / 100};
     }
 
-    /// A template that is not an object lays out the whole design.
+    /// A template that is not an object lays out the whole design. The frame is at most the design's size
+    /// and lies within a design's length of it.
     static FrameLayout of(const Json& frameTemplate);
 };
 
@@ -43,6 +44,8 @@ Point keepInDesign(Point centre, double width, double height);
 
 /// A number of the server's answer, which may come as text; `fallback` for anything else.
 double numberIn(const Json& object, std::string_view key, double fallback);
+/// The same, held to `least` ... `most`, so that it may go into whole numbers, sizes and the renderer.
+double numberIn(const Json& object, std::string_view key, double fallback, double least, double most);
 /// Text as it stands, and numbers and booleans as their JSON text; `fallback` for anything else.
 std::string textIn(const Json& object, std::string_view key, std::string_view fallback = "");
 

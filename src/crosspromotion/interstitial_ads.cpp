@@ -1,5 +1,6 @@
 #include "crosspromotion/interstitial_ads.h"
 
+#include "crosspromotion/answer_fields.h"
 #include "crosspromotion/cache_folder.h"
 #include "crosspromotion/interstitial_view.h"
 #include "crosspromotion/pic_loader.h"
@@ -49,7 +50,7 @@ InterstitialAds::InterstitialAds(std::string gameKey, ClickCallback onClick)
     : m_state(std::make_unique<State>(*this, std::move(gameKey), std::move(onClick))) {
     const auto cached = m_state->folder.loadString(DATA_FILE);
     if (cached && !cached->empty()) {
-        m_state->data = parseJson(*cached);
+        m_state->data = parseAnswer(*cached);
         if (!m_state->data)
             ZenTiq::debugLog("interstitial cache is no JSON; waiting for the server");
     }

@@ -33,6 +33,39 @@ constexpr int NARROW_PICTURES = 150;
 /// Stands in for a picture address that names no ratio: never nearest.
 constexpr int NO_RATIO = -100000;
 constexpr std::string_view DEFAULT_PICTURES = "default";
+/// A picture for each shape of screen there is: more to choose from would be the server's fault.
+constexpr std::size_t MOST_CHOICES = 32;
+/// In design units: the close picture's shorter side is shown at least this long, its longer at most that.
+constexpr double CLOSE_LEAST_SIDE = 40;
+constexpr double CLOSE_MOST_SIDE = 320;
+/// In stage units, as every button of the game: the area around the close picture that takes a tap.
+constexpr double CLOSE_HIT_SIDE = 80;
+/// A close picture smaller or thinner than this, or with less than a part in this many of it to see,
+/// shows nothing a child would find.
+constexpr int CLOSE_LEAST_PIXELS = 8;
+constexpr double CLOSE_MOST_ASPECT = 4;
+constexpr int CLOSE_SEEN_SHARE = 16;
+/// Whether a pixel counts as seen, and how many pixels along each side are looked at.
+constexpr Argb HALF_OPAQUE = 0x80;
+constexpr int LOOKED_AT = 64;
+
+bool canBeSeen(const BitmapData& picture) {
+    const int width = picture.width();
+    const int height = picture.height();
+    if (std::min(width, height) < CLOSE_LEAST_PIXELS ||
+        std::max(width, height) > CLOSE_MOST_ASPECT * std::min(width, height))
+        return false;
+    const int stepX = std::max(1, width / LOOKED_AT);
+    const int stepY = std::max(1, height / LOOKED_AT);
+    int looked = 0;
+    int seen = 0;
+    for (int y = stepY / 2; y < height; y += stepY)
+        for (int x = stepX / 2; x < width; x += stepX) {
+            ++looked;
+            seen += (picture.pixel(x, y) >> 24) >= HALF_OPAQUE ? 1 : 0;
+        }
+    return seen * CLOSE_SEEN_SHARE >= looked;
+}
 
 template <class T>
 std::shared_ptr<T> named(std::string_view name) {
@@ -73,6 +106,8 @@ void InterstitialView::build() {
     m_clip->addChild(m_frame);
     m_closeClip = named<Sprite>(CLOSE_NAME);
     m_clip->addChild(m_closeClip);
+    m_closeHit = std::make_shared<Shape>();
+    m_closeClip->addChild(m_closeHit);
     m_close = std::make_shared<Bitmap>();
     m_closeClip->addChild(m_close);
     m_closeClip->setHandCursor(true);
@@ -130,8 +165,11 @@ void InterstitialView::placeCreative(const Json& game) {
     const Json creatives = game.value("creative_set", Json::array());
     if (creatives.is_array() && !creatives.empty()) {
         std::vector<int> ratios;
-        for (const Json& creative : creatives)
-            ratios.push_back(int(numberIn(creative, "ratio", NO_RATIO)));
+        for (const Json& creative : creatives) {
+            if (ratios.size() == MOST_CHOICES)
+                break;
+            ratios.push_back(int(numberIn(creative, "ratio", NO_RATIO, NO_RATIO, -NO_RATIO)));
+        }
         const Json& chosen =
             creatives[std::size_t(InterstitialAds::findNearestRatio(ratios, m_owner.screenRatio()))];
         m_owner.PIC().replaceBmd(*m_creative, width, height, textIn(chosen, "creative_url"));
@@ -154,7 +192,7 @@ void InterstitialView::placeFrame(const Json& frameTemplate) {
 
 void InterstitialView::placeClose(const Json& frameTemplate) {
     if (m_layout.closeScale)
-        m_close->setScale(*m_layout.closeScale);
+        m_closeScale = *m_layout.closeScale;
     // The built-in button first, so that the interstitial can always be closed.
     m_owner.PIC().replaceBmd(*m_close, -1, -1, builtIn("close_default_"));
     m_owner.PIC().replaceBmd(*m_close, -1, -1,
@@ -163,10 +201,45 @@ void InterstitialView::placeClose(const Json& frameTemplate) {
 }
 
 void InterstitialView::centreClose() {
+    keepCloseVisible();
     const double width = m_close->width();
     const double height = m_close->height();
     m_close->setPosition({-width / 2, -height / 2});
-    m_closeClip->setPosition(keepInDesign(m_layout.closeCentre, width, height));
+    const Point hit = surroundClose(width, height);
+    m_closeClip->setPosition(keepInDesign(m_layout.closeCentre, hit.x, hit.y));
+}
+
+void InterstitialView::keepCloseVisible() {
+    const auto picture = m_close->data();
+    if (!picture)
+        return;
+    if (m_closeLooked.lock() != picture) {
+        m_closeLooked = picture;
+        if (!canBeSeen(*picture)) {
+            ZenTiq::debugLog("the close picture shows next to nothing: the built-in one stands in");
+            m_owner.PIC().replaceBmd(*m_close, -1, -1, builtIn("close_default_"));
+            m_closeLooked = m_close->data();
+        }
+    }
+    const auto shown = m_close->data();
+    const double shorter = std::min(shown->width(), shown->height());
+    const double longer = std::max(shown->width(), shown->height());
+    const double scale =
+        std::max(std::min(m_closeScale, CLOSE_MOST_SIDE / longer), CLOSE_LEAST_SIDE / shorter);
+    if (m_close->scaleX() != scale || m_close->scaleY() != scale)
+        m_close->setScale(scale);
+}
+
+Point InterstitialView::surroundClose(double width, double height) {
+    const Point least{CLOSE_HIT_SIDE * FrameLayout::DESIGN_WIDTH / Stage::WIDTH,
+                      CLOSE_HIT_SIDE * FrameLayout::DESIGN_HEIGHT / Stage::HEIGHT};
+    const Point size{std::max(width, least.x), std::max(height, least.y)};
+    if (size != m_closeHitSize) {
+        m_closeHitSize = size;
+        m_closeHit->clear();
+        m_closeHit->fillRect({-size.x / 2, -size.y / 2, size.x, size.y}, 0, 0);
+    }
+    return size;
 }
 
 std::string InterstitialView::pictureFor(const Json& choice, std::string_view builtInName) const {
@@ -175,10 +248,13 @@ std::string InterstitialView::pictureFor(const Json& choice, std::string_view bu
     if (!choice.is_array() || choice.empty())
         return builtIn(builtInName);
     std::vector<int> ratios;
-    for (const Json& address : choice)
+    for (const Json& address : choice) {
+        if (ratios.size() == MOST_CHOICES)
+            break;
         ratios.push_back(address.is_string()
                              ? InterstitialAds::ratioOfAddress(address.get<std::string>()).value_or(NO_RATIO)
                              : NO_RATIO);
+    }
     const Json& chosen =
         choice[std::size_t(InterstitialAds::findNearestRatio(ratios, m_owner.screenRatio()))];
     return chosen.is_string() ? chosen.get<std::string>() : builtIn(builtInName);

@@ -56,8 +56,14 @@ private:
     void placeFrame(const Json& frameTemplate);
     void placeClose(const Json& frameTemplate);
     void centrePlaceholder();
-    /// The close picture's middle on its point, inside the design, whatever size the picture has.
+    /// The close picture's middle on its point, inside the design, whatever size the picture has, with
+    /// room around it to hit.
     void centreClose();
+    /// Holds the close picture to a size that a child can see, and puts the built-in one in place of a
+    /// picture that shows next to nothing.
+    void keepCloseVisible();
+    /// Gives the close button the least area to hit around a picture of this size, and returns that area.
+    Point surroundClose(double width, double height);
     std::string pictureFor(const Json& choice, std::string_view builtInName) const;
     std::string builtIn(std::string_view name) const;
 
@@ -83,6 +89,13 @@ private:
     std::shared_ptr<Bitmap> m_frame;
     std::shared_ptr<Sprite> m_closeClip;
     std::shared_ptr<Bitmap> m_close;
+    /// Beneath the close picture, unseen: the least area that takes a child's tap.
+    std::shared_ptr<Shape> m_closeHit;
+    Point m_closeHitSize;
+    /// The scale that the template asked of the close picture.
+    double m_closeScale = 1;
+    /// The close picture last looked at, so that each is looked at once.
+    std::weak_ptr<BitmapData> m_closeLooked;
     std::shared_ptr<Sprite> m_background;
     std::shared_ptr<Shape> m_backgroundFill;
     std::shared_ptr<Bitmap> m_screenshot;

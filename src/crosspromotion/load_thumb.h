@@ -20,8 +20,12 @@ public:
     void load(const std::string& url, Sprite& clip, bool bg = false, bool h = false, int size = ICON_SIZE,
               BannerIcon* icon = nullptr);
 
+    /// A background is shown at most 780 long, an icon at most 192 on a large screen.
+    static constexpr int LARGEST_SIDE = 1024;
+    static constexpr std::int64_t MOST_PIXELS = std::int64_t{LARGEST_SIDE} * LARGEST_SIDE;
+
 private:
-    PictureLoader m_loader;
+    PictureLoader m_loader{LARGEST_SIDE, MOST_PIXELS};
 };
 
 } // namespace brimlo

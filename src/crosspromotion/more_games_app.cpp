@@ -1,5 +1,7 @@
 #include "crosspromotion/more_games_app.h"
 
+#include "crosspromotion/answer_fields.h"
+
 #include "crosspromotion/cache_folder.h"
 #include "crosspromotion/game_info_fields.h"
 #include "crosspromotion/more_games_icons.h"
@@ -98,6 +100,8 @@ void MoreGamesApp::State::readCache() {
     if (!text || text->empty())
         return;
     for (std::string_view each : splitKeys(*text)) {
+        if (_viewList->size() == MOST_GAMES)
+            break;
         const auto key = GameKey::parse(each);
         if (!key || _dicList.contains(key->text()))
             continue;
@@ -119,7 +123,7 @@ std::optional<Record> MoreGamesApp::State::readInfo(const GameKey& key) const {
     const auto text = cache.loadString(key.folder() + std::string(INFO_FILE));
     if (!text || text->empty())
         return std::nullopt;
-    const auto object = parseJson(*text);
+    const auto object = parseAnswer(*text);
     // A file of another game, or of no game at all, counts as missing.
     if (!object || !object->is_object() || GameKey::of(*object).value_or(GameKey{}).text() != key.text())
         return std::nullopt;
@@ -136,7 +140,7 @@ void MoreGamesApp::newGamesListFromServer(const Json& answer) {
     std::vector<std::string> order;
     std::set<std::string> seen;
     bool changed = false;
-    for (std::size_t index = 0; index < entriesOf(answer); ++index)
+    for (std::size_t index = 0; index < std::min(entriesOf(answer), MOST_GAMES); ++index)
         changed = state.merge(games[index], order, seen) || changed;
     for (const auto& [key, record] : state._dicList)
         changed = changed || !seen.contains(key);

@@ -16,6 +16,10 @@ constexpr std::string_view INFO_FILE = "info.jsn";
 constexpr std::string_view ICON_FILE = "ico.ibm";
 /// The k-th record queued waits (1 + k) half delays before its first try.
 constexpr int FIRST_WAIT = MoreGamesApp::ICON_LOADER_DELAY / 2;
+/// A row shows its icon at about 100 design units: this leaves room for a large screen, and keeps an icon
+/// file of a few hundred kilobytes at most.
+constexpr int LARGEST_ICON_SIDE = 256;
+constexpr std::int64_t MOST_ICON_PIXELS = std::int64_t{1024} * 1024;
 
 std::string fileOf(const MoreGamesApp::GameInfo& record, std::string_view name) {
     return GameKey{record.campaign_id, record.id_game}.folder() + std::string(name);
@@ -78,7 +82,8 @@ void MoreGamesIcons::tick() {
 void MoreGamesIcons::startDownload(const Record& record) {
     auto loading = loadingOf(record);
     if (loading == _iconLoaderLoadingNowDic.end()) {
-        _iconLoaderLoadingNowDic.push_back({std::make_shared<PictureLoader>(), record});
+        _iconLoaderLoadingNowDic.push_back(
+            {std::make_shared<PictureLoader>(LARGEST_ICON_SIDE, MOST_ICON_PIXELS), record});
         loading = std::prev(_iconLoaderLoadingNowDic.end());
     }
     // Failures are not heard: a failed download waits for the next due attempt on the same loader.

@@ -33,6 +33,10 @@ constexpr std::array BUILT_IN_PICTURES{
 };
 
 constexpr std::string_view BUILT_IN_FOLDER = "art/crosspromotion";
+/// The interstitial fills the design at most, 1280 units wide: twice that covers a large screen.
+constexpr int LARGEST_SIDE = 2048;
+/// The local frames reach 1869 x 844; a larger picture would take more than a frame to decode.
+constexpr std::int64_t MOST_PIXELS = std::int64_t{LARGEST_SIDE} * 1024;
 
 /// The cached pictures belong to the player's storage choice, as the other caches do.
 bool storageAllowed() {
@@ -158,7 +162,7 @@ struct PicLoader::State : Owner {
 
     void startLoadPic(Download& entry) {
         if (!entry.loader)
-            entry.loader = std::make_shared<PictureLoader>();
+            entry.loader = std::make_shared<PictureLoader>(LARGEST_SIDE, MOST_PIXELS);
         const std::string reference = entry.reference;
         entry.loader->onDone([this, reference](const std::shared_ptr<BitmapData>& picture) {
             picLoadedFromServer(reference, picture);

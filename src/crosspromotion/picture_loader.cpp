@@ -5,6 +5,9 @@
 #include "runtime/services/requests.h"
 #include "runtime/services/url.h"
 
+#include <deque>
+#include <vector>
+
 namespace brimlo {
 
 bool isFetchableAddress(std::string_view url) {
@@ -14,8 +17,20 @@ bool isFetchableAddress(std::string_view url) {
            (scheme.empty() || scheme == "http" || scheme == "https");
 }
 
+namespace {
+
+/// The loaders whose downloads run, and those waiting for one of them to end, first first.
+std::vector<PictureLoader*> downloading;
+std::deque<PictureLoader*> waitingToDownload;
+
+} // namespace
+
 PictureLoader::~PictureLoader() {
     cancel();
+}
+
+int PictureLoader::downloadsNow() {
+    return int(downloading.size());
 }
 
 void PictureLoader::loadBytes(std::string bytes) {
@@ -35,8 +50,20 @@ void PictureLoader::load(std::string_view url) {
         });
         return;
     }
+    m_waiting = std::string(url);
+    if (downloading.size() < std::size_t(MOST_DOWNLOADS_AT_ONCE))
+        download();
+    else
+        waitingToDownload.push_back(this);
+}
+
+void PictureLoader::download() {
+    const std::string url = std::move(*m_waiting);
+    m_waiting.reset();
+    downloading.push_back(this);
     m_request = runtime().requests().get(this, url, {}, [this](const HttpResponse& response) {
         m_request.reset();
+        downloadEnded();
         if (!response.ok())
             fail(response.error);
         else
@@ -44,14 +71,29 @@ void PictureLoader::load(std::string_view url) {
     });
 }
 
+void PictureLoader::downloadEnded() {
+    std::erase(downloading, this);
+    while (!waitingToDownload.empty() && downloading.size() < std::size_t(MOST_DOWNLOADS_AT_ONCE)) {
+        PictureLoader* next = waitingToDownload.front();
+        waitingToDownload.pop_front();
+        next->download();
+    }
+}
+
 bool PictureLoader::loading() const {
-    return m_request || m_later != Scheduler::Id::None;
+    return m_request || m_waiting || m_later != Scheduler::Id::None;
 }
 
 void PictureLoader::cancel() {
-    if (m_request)
+    if (m_waiting) {
+        std::erase(waitingToDownload, this);
+        m_waiting.reset();
+    }
+    if (m_request) {
         runtime().requests().cancel(*m_request);
-    m_request.reset();
+        m_request.reset();
+        downloadEnded();
+    }
     runtime().scheduler().cancel(m_later);
     m_later = Scheduler::Id::None;
 }
@@ -59,7 +101,7 @@ void PictureLoader::cancel() {
 void PictureLoader::decode(const std::string& bytes) {
     std::shared_ptr<BitmapData> picture;
     try {
-        picture = decodeImage(bytes);
+        picture = decodeImage(bytes, m_largestSide, m_mostPixels);
     } catch (const ImageError&) {
         // The caller hears of bytes that are no picture through the null picture.
     }

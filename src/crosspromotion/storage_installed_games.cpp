@@ -22,6 +22,8 @@ constexpr char SEPARATOR = ',';
 constexpr char PACKAGE_ID_SEPARATOR = '.';
 /// Anything shorter is no game key, whatever another app left in the list.
 constexpr std::size_t SHORTEST_KEY = 3;
+/// More of the maker's games than one device holds: a longer list in a shared place is kept no further.
+constexpr std::size_t MOST_GAMES = 256;
 constexpr std::array PLACES{StorageInstalledGames::DIR_APP, StorageInstalledGames::DIR_DOC,
                             StorageInstalledGames::DIR_USER};
 
@@ -134,7 +136,7 @@ struct StorageInstalledGames::State {
         if (!text || text->empty())
             return;
         const std::vector<std::string> pieces = split(*text);
-        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        for (auto piece = pieces.rbegin(); piece != pieces.rend() && games.size() < MOST_GAMES; ++piece)
             if (piece->size() >= SHORTEST_KEY && !listed(*piece))
                 games.push_back(*piece);
     }

@@ -77,9 +77,9 @@ void report(std::string_view route, const UrlParameters& parameters) {
 }
 
 Json parsedObject(const std::string& text, std::string_view refusal) {
-    auto answer = parseJson(text);
+    auto answer = parseAnswer(text);
     if (!answer || !answer->is_object())
-        throw std::runtime_error(std::string(refusal) + text);
+        throw std::runtime_error(std::string(refusal) + excerptOf(text));
     return std::move(*answer);
 }
 
@@ -123,7 +123,7 @@ void ServerRequests::stripImpression(const Json& set) {
     UrlParameters parameters{{"id_campaigns", campaigns}, {"master_id", masterId()}};
     addDevice(parameters, "device_id");
     send("sendData/impression", parameters,
-         [](const std::string& text) { ZenTiq::log("Impression: " + text); });
+         [](const std::string& text) { ZenTiq::log("Impression: " + excerptOf(text)); });
 }
 
 void ServerRequests::carouselImpression(const Json& game) {
@@ -209,26 +209,26 @@ void ServerRequests::handleAuthAnswer(const std::string& text) {
 }
 
 void ServerRequests::handleMoreAppsAnswer(const std::string& text) {
-    ZenTiq::log(text);
-    const auto answer = parseJson(text);
+    ZenTiq::log(excerptOf(text));
+    const auto answer = parseAnswer(text);
     const auto set = answer ? checkedGameSet(*answer) : std::nullopt;
     if (!set)
-        throw std::runtime_error("ZenTiq.getMoreApps: " + text);
+        throw std::runtime_error("ZenTiq.getMoreApps: " + excerptOf(text));
     ZenTiqState& state = zenTiqState();
     state.moreGamesAppList = impressionList((*set)["games"]);
     state.moreGames->newGamesListFromServer(*set);
 }
 
 void ServerRequests::handleCampaignAnswer(const std::string& text) {
-    const auto answer = parseJson(text);
+    const auto answer = parseAnswer(text);
     const auto set = answer ? checkedGameSet(*answer) : std::nullopt;
     if (!set)
-        throw std::runtime_error("ZenTiq.getCampaign: " + text);
+        throw std::runtime_error("ZenTiq.getCampaign: " + excerptOf(text));
     zenTiqState().banner->loadBannerImages(*set);
 }
 
 void ServerRequests::handleInterstitialAnswer(const std::string& text) {
-    const auto answer = parseJson(text);
+    const auto answer = parseAnswer(text);
     if (!answer || textOf(*answer, "result") != "ok")
         return;
     if (const Json& interstitials = fieldOf(*answer, "interstitials"); interstitials.is_object())

@@ -49,8 +49,12 @@ std::optional<std::string> LocalizationDictionary::getTxt(std::string_view key) 
 void LocalizationDictionary::parseAndFillDic(std::string_view text) {
     m_texts.clear();
     int number = 0;
-    for (const auto part : std::views::split(text, '\n'))
-        readLine(std::string_view(part.begin(), part.end()), ++number);
+    // Split at every LF, as the text is read: a last LF leaves an empty line after it.
+    for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        readLine(text.substr(start, end - start), ++number);
+        start = end + 1;
+    }
 }
 
 // Lines end in CR LF, so after the split at LF a key line keeps its CR; a line that ends otherwise keeps

@@ -8,6 +8,7 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
+#include "runtime/render/renderer.h"
 #include "runtime/text/text_field.h"
 
 #include <gtest/gtest.h>
@@ -226,8 +227,94 @@ TEST_F(InterstitialTest, TheCloseButtonStaysWhollyOnScreenAndCentredOnceItsOwnPi
     constexpr double NEAR = 1e-9;
     EXPECT_NEAR(inDesign.width, 60, NEAR);
     EXPECT_NEAR(inDesign.height, 40, NEAR);
-    EXPECT_NEAR(inDesign.centre().x, 1280 - 30, NEAR) << "the corner point, moved just inside";
-    EXPECT_NEAR(inDesign.centre().y, 20, NEAR) << "the corner point, moved just inside";
+    // The area that takes a tap, 80 x 80 stage units (80 x 100 in the design), is larger than the picture.
+    EXPECT_NEAR(inDesign.centre().x, 1280 - 40, NEAR) << "the corner point, moved just inside";
+    EXPECT_NEAR(inDesign.centre().y, 50, NEAR) << "the corner point, moved just inside";
+}
+
+TEST_F(InterstitialTest, TheCloseButtonCanBeSeenAndHitWhateverTheServerSendsForIt) {
+    server.serve("speck.png", pictureBytes(1, 1, 0xFF000000));
+    server.serve("clear.png", pictureBytes(64, 64, 0));
+    // The built-in button stands in for a picture that shows next to nothing.
+    for (const auto& [scale, served] :
+         {std::pair{0.2, ""}, {100.0, "speck.png"}, {100.0, "clear.png"}, {1e6, ""}}) {
+        SCOPED_TRACE(testing::Message() << scale << " " << served);
+        start();
+        Json frameTemplate = centredTemplate();
+        frameTemplate["btn_close_scale"] = scale;
+        if (*served)
+            frameTemplate["pic_btn_close"] = server.url(served);
+        ads->newGamesListFromServer(dataFor("g1", frameTemplate));
+        ASSERT_NO_FATAL_FAILURE(showUntilInPlace());
+        if (*served) {
+            const std::string address = server.url(served);
+            ASSERT_TRUE(tickUntil(*run, [&] { return ads->PIC().inMemory(address) != nullptr; }));
+        }
+        run->tick(2);
+
+        const Bitmap& close = picture(View::CLOSE_NAME);
+        EXPECT_EQ(close.data(), ads->PIC().inMemory("close_default_177"));
+        const Rect seen = close.stageBounds();
+        EXPECT_GE(std::min(seen.width, seen.height), 30) << "large enough to see";
+        EXPECT_LE(std::max(seen.width, seen.height), 320) << "and not covering the advert";
+        const Rect hit = part(View::CLOSE_NAME).stageBounds();
+        EXPECT_GE(hit.width, 80);
+        EXPECT_GE(hit.height, 80);
+        EXPECT_EQ(Rect({0, 0, 1280, 768}).intersection(hit), hit) << "all of it on the screen";
+
+        run->tap(hit.centre() + Point{hit.width / 2 - 2, hit.height / 2 - 2});
+        ASSERT_TRUE(tickUntil(*run, [this] { return !ads->onStage(); }));
+        EXPECT_EQ(events, std::vector<std::string>{"dismissed"}) << "a tap near the picture closes it";
+        events.clear();
+    }
+}
+
+TEST_F(InterstitialTest, NumbersFromOutsideAreHeldToWhatCanBeLaidOutAndDrawn) {
+    Json frameTemplate = centredTemplate();
+    frameTemplate.update({{"fill_width", 2147483648.0},
+                          {"fill_height", 1e9},
+                          {"x_offset", -1e300},
+                          {"btn_close_x", 1e308},
+                          {"btn_close_scale", -1e9}});
+    const Json shadow = {{"type", "shadow"}, {"distance", 1e5}, {"blurX", 1e9}, {"color", 1e20}};
+    const Json manyShadows(std::vector<Json>(100, shadow));
+    Json elements = Json::array();
+    for (int copy = 0; copy < 40; ++copy)
+        elements.push_back({{"type", "txt"},
+                            {"text", std::string(100000, 'W')},
+                            {"size", 1e9},
+                            {"scaleX", 1e9},
+                            {"x", 1e300},
+                            {"filtersArr", manyShadows}});
+    elements.push_back({{"type", "bmp"}, {"bmd", "ads_default"}, {"width", 1e12}, {"height", -1e12}});
+    frameTemplate["additional_elements"] = elements;
+    Json data = dataFor("g1", frameTemplate);
+    data["games"][0]["creative_set"][0]["ratio"] = 1e300;
+    ads->newGamesListFromServer(data);
+    ASSERT_NO_FATAL_FAILURE(showUntilInPlace());
+    EXPECT_DOUBLE_EQ(picture(View::FRAME_NAME).width(), 1280) << "the frame fills the design at most";
+    EXPECT_DOUBLE_EQ(picture(View::FRAME_NAME).height(), 960);
+
+    std::size_t elementCount = 0;
+    std::size_t filterCount = 0;
+    for (const auto& child : clip()->children()) {
+        if (child->name() == View::CREATIVE_NAME || child->name() == View::FRAME_NAME ||
+            child->name() == View::CLOSE_NAME)
+            continue;
+        ++elementCount;
+        filterCount += child->filters().size();
+    }
+    EXPECT_EQ(elementCount, 16u);
+    EXPECT_EQ(filterCount, 8u);
+
+    Renderer renderer;
+    BitmapData screen(1280, 768, false);
+    for (int frame = 0; frame < 5; ++frame) {
+        run->tick();
+        ASSERT_NO_THROW(renderer.render(run->runtime.stage(), screen.surface()));
+    }
+    tapOn(part(View::CLOSE_NAME));
+    ASSERT_TRUE(tickUntil(*run, [this] { return !ads->onStage(); })) << "the child can still leave";
 }
 
 TEST_F(InterstitialTest, TheBuiltInPicturesFollowTheScreensShape) {

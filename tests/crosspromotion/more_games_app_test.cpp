@@ -193,6 +193,18 @@ TEST_F(MoreGamesListTest, DownloadedIconsAreKeptAndReadBackOnTheNextStart) {
     EXPECT_EQ(icons.requests, before);
 }
 
+TEST_F(MoreGamesListTest, AWideIconIsKeptAndCachedNoLargerThanARowCouldShowIt) {
+    IconServer icons;
+    useSite(icons.server.url("/"));
+    MoreGamesApp& list = make();
+    list.newGamesListFromServer(answer({game(1, 10, "A", "1", icons.iconUrl(4096))}));
+    ASSERT_TRUE(tickUntil([&] { return list.getGameInfo(0)->icon_bmp != nullptr; }));
+    EXPECT_EQ(list.getGameInfo(0)->icon_bmp->width(), 256);
+    const auto cached = run().files.read(Folder::Documents, "torvane/moreApps/1/10/ico.ibm");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(decodeImage(*cached)->width(), 256);
+}
+
 TEST_F(MoreGamesListTest, BrokenCacheFilesCountAsMissing) {
     IconServer icons;
     useSite(icons.server.url("/"));
@@ -213,6 +225,31 @@ TEST_F(MoreGamesListTest, BrokenCacheFilesCountAsMissing) {
     EXPECT_FALSE(list.getGameInfo(0)->icon_loaded) << "an icon that cannot be decoded goes to the queue";
     ASSERT_TRUE(tickUntil([&] { return list.getGameInfo(0)->icon_bmp != nullptr; }));
     EXPECT_EQ(list.getGameInfo(0)->icon_bmp->width(), 5);
+}
+
+TEST_F(MoreGamesListTest, WhatLiesOutOfRangeInTheCacheCountsAsMissing) {
+    IconServer icons;
+    useSite(icons.server.url("/"));
+    std::string keys;
+    for (int id = 0; id < 150; ++id) {
+        const Json record = game(1, id, "G");
+        writeTextFile("1/" + std::to_string(id) + "/info.jsn", toJsonText(record));
+        keys += (keys.empty() ? "" : ",") + ("1_" + std::to_string(id));
+    }
+    writeTextFile("list_key.jsn", keys);
+    Json outOfRange = game(1, 0);
+    outOfRange["campaign_id"] = 1e20;
+    writeTextFile("1/1/info.jsn", toJsonText(outOfRange));
+    Json withIcon = game(1, 0, "G", "1", icons.iconUrl(5));
+    withIcon["icon_loaded"] = true;
+    writeTextFile("1/0/info.jsn", toJsonText(withIcon));
+    run().files.write(Folder::Documents, "torvane/moreApps/1/0/ico.ibm", std::string(17 << 20, '\x89'));
+    restart();
+    MoreGamesApp& list = make();
+    EXPECT_EQ(titles(list).size(), 100u) << "the games kept from a list";
+    EXPECT_NE(list.getGameInfo(1)->id_game, 1);
+    ASSERT_TRUE(tickUntil([&] { return list.getGameInfo(0)->icon_bmp != nullptr; }));
+    EXPECT_EQ(icons.requests, 1) << "a file larger than any answer is no cached icon";
 }
 
 TEST_F(MoreGamesListTest, IconDownloadsAreSpreadOutAndRetriedWithGrowingGaps) {

@@ -1,3 +1,4 @@
+#include "crosspromotion/answer_fields.h"
 #include "crosspromotion/zen_tiq.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/render/bitmap_data.h"
@@ -155,6 +156,8 @@ TEST_F(MoreGamesPageTest, ATapOpensTheGameButADragDoesNot) {
 }
 
 TEST_F(MoreGamesPageTest, RowsAreRecycledTwoAtATimeThroughAThousandGames) {
+    // A list keeps its first hundred games.
+    constexpr int KEPT = int(MOST_GAMES);
     open(1000);
     EXPECT_EQ(content().numChildren(), 11);
     for (int round = 0; round < 50; ++round) {
@@ -164,8 +167,9 @@ TEST_F(MoreGamesPageTest, RowsAreRecycledTwoAtATimeThroughAThousandGames) {
     }
     holdArrow("btnDown", 5000);
     run().tick(60);
-    EXPECT_EQ(offset(), 75 - 128 * (1000 - 9));
-    EXPECT_EQ(shownRows().back(), (std::pair<int, std::string>{999, "game 1_999"}));
+    EXPECT_EQ(offset(), 75 - 128 * (KEPT - 9));
+    EXPECT_EQ(shownRows().back(),
+              (std::pair<int, std::string>{KEPT - 1, "game 1_" + std::to_string(KEPT - 1)}));
     expectRowsInPlace();
     holdArrow("btnUp", 5000);
     run().tick(60);

@@ -1,6 +1,9 @@
 #include "crosspromotion/zen_tiq.h"
 
+#include "crosspromotion/house_banner.h"
 #include "crosspromotion/more_games_app.h"
+#include "crosspromotion/picture_loader.h"
+#include "crosspromotion/zen_tiq_state.h"
 #include "runtime/services/requests.h"
 #include "support/promotion_run.h"
 
@@ -199,11 +202,53 @@ TEST_F(ZenTiqTest, TheListAndTheInterstitialReportWhatWasShownAndChosen) {
     EXPECT_EQ(clicked[0].value("master_id"), "8");
 }
 
+TEST_F(ZenTiqTest, AHugeStartUpAnswerIsCutToTheGamesKeptWhosePicturesComeAFewAtATime) {
+    Json banners = Json::array();
+    for (int game = 0; game < 5000; ++game)
+        banners.push_back({{"game_id", game},
+                           {"campaign_id", 1},
+                           {"icon", "b" + std::to_string(game) + ".png"},
+                           {"market_url", "https://store.example/b"},
+                           {"name", "B"}});
+    Json list = Json::array();
+    for (int game = 0; game < 2000; ++game)
+        list.push_back(
+            {{"campaign_id", 2},
+             {"id_game", game},
+             {"title", "M"},
+             {"icon_url", server.site() + "zentiq/images/uploads/m" + std::to_string(game) + ".png"},
+             {"icon_last_update", "1"},
+             {"market_url", "https://store.example/m"},
+             {"priority", 1},
+             {"featured", 0}});
+    server.setAnswer("getAuth/index", toJsonText({{"success", true},
+                                                  {"master_id", 1},
+                                                  {"banners", {{"total", 5000}, {"games", banners}}},
+                                                  {"moreapps", {{"total", 2000}, {"games", list}}}}));
+    Promotion promotion(server, data.path(), consent_rights::GROWN_UP);
+    ZenTiq::initByEvent();
+    ASSERT_TRUE(promotion.awaitRequests("getAuth/index"));
+    promotion.settle();
+    EXPECT_THAT(promotion.run.log.errors, IsEmpty());
+    ASSERT_TRUE(zenTiqState().banner->prepared());
+    EXPECT_EQ(zenTiqState().banner->prepared()->at("games").size(), 100u);
+    EXPECT_TRUE(ZenTiq::moreGamesApp()->getGameInfo(99));
+    EXPECT_FALSE(ZenTiq::moreGamesApp()->getGameInfo(100));
+
+    ASSERT_TRUE(waitUntil([&] {
+        promotion.run.tick();
+        return server.picturesServed() >= 100;
+    }));
+    EXPECT_LE(server.mostPicturesAtOnce(), PictureLoader::MOST_DOWNLOADS_AT_ONCE);
+}
+
 struct RefusedAnswer {
     std::string_view name;
     std::string_view body;
     std::string_view error;
 };
+
+const std::string LONG_PAGE = "<html>busy" + std::string(1000000 - 10, ' ');
 
 class RefusedStartUpAnswer : public testing::TestWithParam<RefusedAnswer> {};
 
@@ -218,7 +263,10 @@ TEST_P(RefusedStartUpAnswer, IsReportedAndTheGameGoesOn) {
     const auto& errors = promotion.run.log.errors;
     EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
         return line.find(GetParam().error) != std::string::npos;
-    })) << testing::PrintToString(errors);
+    })) << testing::PrintToString(errors).substr(0, 1000);
+    for (const auto& lines : {errors, promotion.run.log.traces})
+        for (const std::string& line : lines)
+            EXPECT_LT(line.size(), 1000u) << "an excerpt of the body, not all of it";
     EXPECT_FALSE(ZenTiq::moreGamesEnable());
 }
 
@@ -227,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedAnswer{"WrongKey", R"({"success": false, "master_id": 4})",
                                   "Put a correct game key"},
                     RefusedAnswer{"NotJson", "<html>busy</html>", "ZenTiq.getAuth: <html>busy</html>"},
+                    RefusedAnswer{"LongNotJson", LONG_PAGE, "(1000000 bytes)"},
                     RefusedAnswer{"NotAnObject", "[1, 2]", "ZenTiq.getAuth: "},
                     RefusedAnswer{"SuccessAsText", R"({"success": "yes"})", "Put a correct game key"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -37,6 +37,20 @@ TEST_F(ImageCodecTest, JpegKeepsColoursOnWhiteAndHeedsTheQuality) {
     EXPECT_LT(encodeJpeg(image, 10).size(), encodeJpeg(image, 95).size());
 }
 
+TEST_F(ImageCodecTest, ALongPictureIsScaledDownToTheLargestSideAsItIsDecoded) {
+    BitmapData large(1024, 512, true, 0xFF2060C0);
+    large.fillRect({512, 0, 512, 512}, 0);
+    for (const auto& bytes : {encodePng(large), encodeJpeg(large, 95)}) {
+        const auto decoded = decodeImage(bytes, 256);
+        ASSERT_EQ(decoded->rect(), (Rect{0, 0, 256, 128})) << "its shape kept";
+        for (const int shift : {RED_SHIFT, GREEN_SHIFT, BLUE_SHIFT})
+            EXPECT_NEAR(channelOf(decoded->pixel(60, 60), shift), channelOf(large.pixel(240, 240), shift), 3);
+    }
+    EXPECT_EQ(decodeImage(encodePng(large), 256)->pixel(200, 60), 0u) << "and what is clear stays clear";
+    EXPECT_EQ(decodeImage(encodePng(image), 256)->rect(), image.rect()) << "a smaller one as it is";
+    EXPECT_THROW(decodeImage(encodePng(large), 256, 1024 * 511), ImageError) << "more pixels than allowed";
+}
+
 TEST_F(ImageCodecTest, SaysWhyItRefusesAFile) {
     const std::string png = encodePng(image);
     const std::string hugeFrame = "\xFF\xC0\0\x11\x08\x75\x30\x4E\x20"s;

@@ -7,6 +7,7 @@
 #include "runtime/render/svg_image.h"
 #include "support/test_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace brimlo {
@@ -305,6 +306,33 @@ TEST_F(RendererTest, AHugePictureIsDrawnAndTheCacheKeepsItsLimit) {
         EXPECT_EQ(shownAt(600, 384), RED);
         EXPECT_LE(runtime.pictures().bytes(), runtime.pictures().byteLimit());
     }
+}
+
+TEST_F(RendererTest, WhatCannotBeDrawnIsTracedOnceAndLeftOutWhileTheRestIsDrawn) {
+    addDisc(stage, {640, 384});
+    auto& blue = stage.addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, false, BLUE)));
+    blue.setName("speck");
+    blue.setPosition({100, 100});
+    auto& shadowed = stage.addChild(std::make_shared<Shape>());
+    shadowed.setName("shadowed");
+    shadowed.fillRect({1000, 600, 40, 40}, BLUE);
+    for (const auto& [speckScale, filters] :
+         {std::pair{1e9, std::vector<Filter>{}},
+          {1.0, std::vector<Filter>{DropShadowFilter{.distance = 1e5}}},
+          {1.0, std::vector<Filter>(100, GlowFilter{.blurX = 255, .blurY = 255})}}) {
+        blue.setScale(speckScale);
+        shadowed.setFilters(filters);
+        renderer.invalidate();
+        ASSERT_NO_THROW(render());
+        EXPECT_EQ(shownAt(600, 384), RED) << "the rest of the stage is drawn";
+    }
+    EXPECT_EQ(std::ranges::count_if(log.traces,
+                                    [](const std::string& line) {
+                                        return line.find("cannot make an image") != std::string::npos;
+                                    }),
+              1)
+        << "one line, not one a frame";
+    EXPECT_THAT(log.traces, testing::Contains(testing::HasSubstr("filters of shadowed beyond the first 8")));
 }
 
 TEST_F(RendererTest, APaintBitmapIsRepaintedWhereItWasPaintedOn) {

@@ -6,10 +6,13 @@
 #include "runtime/render/image_codec.h"
 #include "support/loopback_server.h"
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,10 +52,9 @@ public:
                         [this](const httplib::Request& request, httplib::Response& response) {
                             answer(request, response, true);
                         });
-              http.Get(R"(/zentiq/images/uploads/(.+))",
-                       [this](const httplib::Request&, httplib::Response& response) {
-                           response.set_content(m_picture, "image/png");
-                       });
+              http.Get(
+                  R"(/zentiq/images/uploads/(.+))",
+                  [this](const httplib::Request&, httplib::Response& response) { servePicture(response); });
           }) {}
 
     /// The site's base address.
@@ -63,6 +65,16 @@ public:
         const std::scoped_lock lock(m_mutex);
         m_answers[route] = std::move(body);
     }
+
+    /// What every picture address answers from now on: a small opaque picture until it is set.
+    void setPicture(std::string bytes) {
+        const std::scoped_lock lock(m_mutex);
+        m_picture = std::move(bytes);
+    }
+
+    /// The most picture requests that were being answered at one time.
+    int mostPicturesAtOnce() const { return m_mostPicturesAtOnce; }
+    int picturesServed() const { return m_picturesServed; }
 
     std::vector<Request> requests() const {
         const std::scoped_lock lock(m_mutex);
@@ -117,7 +129,26 @@ private:
         m_requests.push_back(std::move(kept));
     }
 
+    void servePicture(httplib::Response& response) {
+        // Long enough for downloads asked for together to overlap here.
+        constexpr std::chrono::milliseconds WHILE_ANSWERING{5};
+        const int now = ++m_picturesNow;
+        for (int most = m_mostPicturesAtOnce;
+             now > most && !m_mostPicturesAtOnce.compare_exchange_weak(most, now);)
+            ;
+        std::this_thread::sleep_for(WHILE_ANSWERING);
+        {
+            const std::scoped_lock lock(m_mutex);
+            response.set_content(m_picture, "image/png");
+        }
+        --m_picturesNow;
+        ++m_picturesServed;
+    }
+
     mutable std::mutex m_mutex;
+    std::atomic<int> m_picturesNow = 0;
+    std::atomic<int> m_mostPicturesAtOnce = 0;
+    std::atomic<int> m_picturesServed = 0;
     std::map<std::string, std::string> m_answers;
     std::vector<Request> m_requests;
     std::string m_picture = encodePng(BitmapData(8, 8, false, 0xFF3366CC));

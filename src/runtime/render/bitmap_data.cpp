@@ -126,9 +126,8 @@ cairo_surface_t* BitmapData::scaledCopy(double scaleX, double scaleY) const {
     }
     Surface& copy = m_scaledCopies[{scaleX, scaleY}];
     if (!copy) {
-        const int width = std::max(1, int(std::ceil(m_width * scaleX)));
-        const int height = std::max(1, int(std::ceil(m_height * scaleY)));
-        copy.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        copy = makeImageFor(std::max(1.0, std::ceil(m_width * scaleX)),
+                            std::max(1.0, std::ceil(m_height * scaleY)));
         const Context context(cairo_create(copy.get()));
         cairo_scale(context.get(), scaleX, scaleY);
         cairo_set_source_surface(context.get(), m_surface.get(), 0, 0);

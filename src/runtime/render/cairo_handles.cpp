@@ -5,7 +5,8 @@
 #include <cairo.h>
 #include <sys/mman.h>
 
-#include <stdexcept>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace brimlo {
@@ -17,6 +18,7 @@ namespace {
 /// freed, and the caches let go of large rasters all the time: that alone took a fifth of a whole
 /// game's peak memory.
 constexpr std::size_t LEAST_MAPPED_BYTES = 128 << 10;
+constexpr std::int64_t MOST_IMAGE_PIXELS = std::int64_t{4096} * 4096;
 
 struct Mapping {
     void* pixels;
@@ -31,9 +33,8 @@ void unmap(void* data) {
     delete mapping;
 }
 
-[[noreturn]] void failToMake(int width, int height) {
-    throw std::runtime_error("cannot make an image of " + std::to_string(width) + " x " +
-                             std::to_string(height));
+[[noreturn]] void failToMake(auto width, auto height) {
+    throw ImageSizeError("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height));
 }
 
 /// Null when the image is small enough for the allocator, or of a size that Cairo refuses.
@@ -68,12 +69,25 @@ void CairoRelease::operator()(cairo_surface_t* surface) const {
 }
 
 Surface makeImage(int width, int height) {
+    // Larger images than a bitmap may be would take a large share of the game's memory, and nothing
+    // the game draws needs one.
+    if (std::int64_t(width) * std::int64_t(height) > MOST_IMAGE_PIXELS)
+        failToMake(width, height);
     if (Surface mapped = mapImage(width, height))
         return mapped;
     Surface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
         failToMake(width, height);
     return image;
+}
+
+Surface makeImageFor(double width, double height) {
+    const auto whole = [](double length) {
+        return std::isfinite(length) && length >= 0 && length <= std::numeric_limits<int>::max();
+    };
+    if (!whole(width) || !whole(height))
+        failToMake(width, height);
+    return makeImage(int(width), int(height));
 }
 
 Context makeContext(cairo_surface_t* surface) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 using cairo_t = struct _cairo;                 // NOLINT(bugprone-reserved-identifier)
 using cairo_surface_t = struct _cairo_surface; // NOLINT(bugprone-reserved-identifier)
@@ -18,8 +19,18 @@ struct CairoRelease {
 using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 using Context = std::unique_ptr<cairo_t, CairoRelease>;
 
-/// A transparent ARGB32 image. Throws when the size is beyond what Cairo can make.
+/// What cannot be drawn because an image of its size cannot be made: the renderer traces it and leaves
+/// the object out.
+class ImageSizeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A transparent ARGB32 image. Throws `ImageSizeError` when the size is beyond what Cairo can make.
 Surface makeImage(int width, int height);
+/// The same for the size of an area in pixels, which may be of any size: one too large for a whole
+/// number throws as well.
+Surface makeImageFor(double width, double height);
 Context makeContext(cairo_surface_t* surface);
 void setMatrix(cairo_t* context, const Matrix& matrix);
 /// How an image's pixels are sampled when it is scaled or turned.

@@ -2,6 +2,9 @@
 
 #include "runtime/display/sprite.h"
 #include "runtime/render/pixel_filters.h"
+#include "runtime/render/renderer.h"
+
+#include <string>
 
 namespace brimlo {
 
@@ -9,6 +12,16 @@ namespace {
 
 /// Snapping, shared rasters and smoothing can each take a picture a little beyond its exact place.
 constexpr double EDGE_ALLOWANCE = 3;
+/// Each filter passes over the whole of its object's picture: a long list of them takes more than a frame.
+constexpr std::size_t MOST_FILTERS = 8;
+
+std::vector<Filter> drawnFilters(const DisplayObject& object) {
+    const std::vector<Filter>& filters = object.filters();
+    if (filters.size() <= MOST_FILTERS)
+        return filters;
+    traceLeftOut("the filters of " + object.name() + " beyond the first " + std::to_string(MOST_FILTERS));
+    return {filters.begin(), filters.begin() + MOST_FILTERS};
+}
 
 void addObject(DrawList& list, const DisplayObject& object, const Matrix& matrix, const ColorTransform& color,
                const Viewport& viewport);
@@ -59,13 +72,13 @@ DrawList flattenMask(const DisplayObject& masked, const Matrix& matrix, const Vi
 
 void addGroup(DrawList& list, const DisplayObject& object, const Matrix& matrix, const ColorTransform& color,
               Viewport viewport) {
-    DrawItem group{.id = object.id(), .filters = object.filters()};
-    if (object.cachesAsBitmap() && !object.mask() && object.filters().empty())
+    DrawItem group{.id = object.id(), .filters = drawnFilters(object)};
+    if (object.cachesAsBitmap() && !object.mask() && group.filters.empty())
         group.cache = &object;
     if (object.mask()) {
         group.mask = flattenMask(object, matrix, viewport);
         viewport.area = areaOf(group.mask);
-        if (object.filters().empty())
+        if (group.filters.empty())
             group.masked = &object;
     }
     // Filters see the object's own colours, and what they add fades and tints along with it.

@@ -3,6 +3,7 @@
 #include "runtime/render/pixels.h"
 
 #include <SDL_image.h>
+#include <cairo.h>
 
 #include <climits>
 
@@ -109,12 +110,32 @@ Size declaredSize(std::string_view bytes) {
     throw ImageError("the picture is neither a PNG nor a JPEG");
 }
 
-std::shared_ptr<BitmapData> toBitmap(SDL_Surface& decoded, bool transparent) {
-    const auto argb = checked(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_ARGB8888, 0));
-    auto bitmap = std::make_shared<BitmapData>(argb->w, argb->h, transparent);
-    const PixelRows rows(bitmap->surface());
-    for (int y = 0; y < rows.height(); ++y)
-        std::ranges::transform(rowOf(*argb, y), rows[y].begin(), premultiplied);
+std::shared_ptr<BitmapData> toBitmap(SdlHandle<SDL_Surface> decoded, bool transparent, int largestSide) {
+    const auto argb = checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    decoded.reset();
+    const double scale = std::min(1.0, double(largestSide) / std::max(argb->w, argb->h));
+    if (scale == 1) {
+        auto bitmap = std::make_shared<BitmapData>(argb->w, argb->h, transparent);
+        const PixelRows rows(bitmap->surface());
+        for (int y = 0; y < rows.height(); ++y)
+            std::ranges::transform(rowOf(*argb, y), rows[y].begin(), premultiplied);
+        bitmap->markChanged();
+        return bitmap;
+    }
+    // Scaled straight from the converted pixels, so that no bitmap of the full size is ever made.
+    for (int y = 0; y < argb->h; ++y)
+        std::ranges::transform(rowOf(*argb, y), rowOf(*argb, y).begin(), premultiplied);
+    const Surface full(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(argb->pixels), CAIRO_FORMAT_ARGB32, argb->w, argb->h, argb->pitch));
+    auto bitmap = std::make_shared<BitmapData>(std::max(1, int(std::lround(argb->w * scale))),
+                                               std::max(1, int(std::lround(argb->h * scale))), transparent);
+    {
+        const Context context = makeContext(bitmap->surface());
+        cairo_scale(context.get(), double(bitmap->width()) / argb->w, double(bitmap->height()) / argb->h);
+        cairo_set_source_surface(context.get(), full.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
+        cairo_paint(context.get());
+    }
     bitmap->markChanged();
     return bitmap;
 }
@@ -147,16 +168,16 @@ std::string bytesWrittenBy(const auto& save) {
 
 } // namespace
 
-std::shared_ptr<BitmapData> decodeImage(std::string_view bytes) {
+std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide, std::int64_t mostPixels) {
     const auto [width, height] = declaredSize(bytes);
-    if (!BitmapData::allowsSize(width, height))
+    if (!BitmapData::allowsSize(width, height) || std::int64_t(width) * height > mostPixels)
         throw ImageError("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                          " pixels is refused");
     const bool png = bytes.starts_with(PNG_START);
     const auto stream =
         checked(SDL_RWFromConstMem(bytes.data(), int(std::min<std::size_t>(bytes.size(), INT_MAX))));
-    const auto decoded = checked(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    return toBitmap(*decoded, png);
+    auto decoded = checked(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return toBitmap(std::move(decoded), png, std::max(1, largestSide));
 }
 
 std::string encodePng(const BitmapData& image) {

@@ -3,6 +3,7 @@
 
 #include "runtime/render/bitmap_data.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@ public:
 };
 
 /// Throws `ImageError` for any other format, for a broken file and, before anything is decoded, for a
-/// size that a `BitmapData` cannot have.
-std::shared_ptr<BitmapData> decodeImage(std::string_view bytes);
+/// size that a `BitmapData` cannot have or of more than `mostPixels`. A picture longer than
+/// `largestSide` either way is scaled down to it as it is decoded, keeping its shape.
+std::shared_ptr<BitmapData> decodeImage(std::string_view bytes, int largestSide = INT_MAX,
+                                        std::int64_t mostPixels = INT64_MAX);
 
 std::string encodePng(const BitmapData& image);
 /// `quality` runs from 1 to 100. What is transparent comes out white.

@@ -2,6 +2,7 @@
 
 #include "runtime/render/damage.h"
 #include "runtime/render/pixel_filters.h"
+#include "runtime/render/renderer.h"
 
 #include <cairo.h>
 
@@ -18,7 +19,7 @@ constexpr int STILL_BEFORE_KEPT = 2;
 /// An image for putting something together apart, which is painted in the pixels of its destination.
 class Layer {
 public:
-    explicit Layer(const Rect& area) : m_image(makeImage(int(area.width), int(area.height))), m_area(area) {}
+    explicit Layer(const Rect& area) : m_image(makeImageFor(area.width, area.height)), m_area(area) {}
 
     cairo_surface_t* image() const { return m_image.get(); }
 
@@ -144,7 +145,7 @@ void updateKept(GroupCache& cache, const DrawItem& group, Point scale) {
     const bool fits = cache.image && cache.scale == scale && cache.area.united(group.area) == cache.area;
     if (!fits) {
         cache.area = group.area.inflated(margin, margin).roundedOut();
-        cache.image = makeImage(int(cache.area.width), int(cache.area.height));
+        cache.image = makeImageFor(cache.area.width, cache.area.height);
         cache.scale = scale;
         paintKept(cache, group.content, 0, cache.area, false);
     } else if (const auto kept = keptBelow(cache.shown, group.content)) {
@@ -238,10 +239,15 @@ void paint(cairo_t* context, const DrawList& list, const Viewport& viewport) {
         if (area.empty())
             continue;
         cairo_save(context);
-        if (item.leaf)
-            paintLeaf(context, item, area);
-        else
-            paintGroup(context, item, {area, viewport.scale});
+        try {
+            if (item.leaf)
+                paintLeaf(context, item, area);
+            else
+                paintGroup(context, item, {area, viewport.scale});
+        } catch (const ImageSizeError& error) {
+            // A size from outside, such as a shadow thrown far away, must not end the game.
+            traceLeftOut(error.what());
+        }
         cairo_restore(context);
     }
 }

@@ -8,7 +8,9 @@ namespace brimlo {
 namespace {
 
 constexpr double MAX_BLUR = 255;
-constexpr double MAX_SHADOW_OFFSET = 32767; // in pixels; no image is larger
+/// In pixels: a shadow thrown further lies wholly apart from its object, and the picture that took in both
+/// would be larger than an image can be.
+constexpr double MAX_SHADOW_OFFSET = 512;
 constexpr std::array RGBA_SHIFTS{RED_SHIFT, GREEN_SHIFT, BLUE_SHIFT, ALPHA_SHIFT};
 
 /// Unlike `std::clamp`, this also turns what is not a number into 0.

@@ -1,10 +1,13 @@
 #include "runtime/render/renderer.h"
 
+#include "runtime/core/event_loop.h"
 #include "runtime/render/damage.h"
 #include "runtime/render/picture_cache.h"
 #include "runtime/runtime.h"
 
 #include <cairo.h>
+
+#include <string>
 
 namespace brimlo {
 
@@ -89,6 +92,14 @@ Rect drawObject(cairo_surface_t* image, const DisplayObject& source, const Matri
     for (const DrawItem& item : list)
         touched = touched.united(item.area);
     return touched;
+}
+
+void traceLeftOut(std::string_view what) {
+    static std::string lastTraced;
+    if (what == lastTraced)
+        return;
+    lastTraced = what;
+    trace("left out of the picture: " + lastTraced);
 }
 
 void noteDisplayChange() {

@@ -5,6 +5,7 @@
 #include "runtime/core/geometry.h"
 #include "runtime/render/cairo_handles.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,10 @@ private:
 /// Paints `source` over `image`, as `BitmapData::draw` describes, and returns the pixels it may have touched.
 Rect drawObject(cairo_surface_t* image, const DisplayObject& source, const Matrix& matrix,
                 const ColorTransform& color);
+
+/// Traces in one short line what could not be drawn and was left out, unless the line before said the same:
+/// what cannot be drawn on one frame cannot on the next either.
+void traceLeftOut(std::string_view what);
 
 /// Tells the renderer that something on the stage may look different.
 void noteDisplayChange();

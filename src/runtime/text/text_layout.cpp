@@ -340,10 +340,10 @@ void TextLayout::paint(cairo_t* context, const TextOutline& outline) const {
     // A long page is mostly off the screen.
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(context, &left, &top, &right, &bottom);
-    auto inView = m_lines | std::views::filter([&](const Line& line) {
-                      const double reach = line.box.height + outline.width;
-                      return line.box.y - reach < bottom && line.box.bottom() + reach > top;
-                  });
+    const auto inView = [&](const Line& line) {
+        const double reach = line.box.height + outline.width;
+        return line.box.y - reach < bottom && line.box.bottom() + reach > top;
+    };
 
     const bool outlined = outline.width > 0;
     cairo_save(context);
@@ -352,11 +352,13 @@ void TextLayout::paint(cairo_t* context, const TextOutline& outline) const {
         setColor(context, outline.color);
         cairo_set_line_width(context, 2 * outline.width);
         cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-        for (const Line& line : inView)
-            line.stroke(context);
+        for (const Line& line : m_lines)
+            if (inView(line))
+                line.stroke(context);
     }
-    for (const Line& line : inView)
-        line.fill(context, outlined);
+    for (const Line& line : m_lines)
+        if (inView(line))
+            line.fill(context, outlined);
     cairo_restore(context);
 }
 
