@@ -67,6 +67,8 @@ struct MoreGamesApp::State {
     std::optional<Record> readInfo(const GameKey& key) const;
     /// The record of an entry of a server list; the list then holds `key` in its order.
     bool merge(const Json& entry, std::vector<std::string>& order, std::set<std::string>& seen);
+    /// Drops the records of games neither on the page nor in the latest list.
+    void forgetAllBut(const std::set<std::string>& shown, const std::set<std::string>& listed);
     void redraw() { view.redraw(_viewList); }
 
     std::string gameKey;
@@ -146,11 +148,24 @@ void MoreGamesApp::newGamesListFromServer(const Json& answer) {
         changed = changed || !seen.contains(key);
     if (changed)
         state.cache.saveString(joinKeys(order), listFile(state.gameKey));
-    const std::set<std::string> shown(state._viewList->begin(), state._viewList->end());
+    std::set<std::string> shown(state._viewList->begin(), state._viewList->end());
     for (const std::string& key : order)
-        if (!shown.contains(key))
+        if (state._viewList->size() < MOST_GAMES && shown.insert(key).second)
             state._viewList->push_back(key);
+    state.forgetAllBut(shown, seen);
     state.redraw();
+}
+
+void MoreGamesApp::State::forgetAllBut(const std::set<std::string>& shown,
+                                       const std::set<std::string>& listed) {
+    // Each answer may bring other games: only those on the page and in the latest list are kept, so that a
+    // run of answers holds no more than two lists' worth.
+    std::erase_if(_dicList, [&](const auto& entry) {
+        if (shown.contains(entry.first) || listed.contains(entry.first))
+            return false;
+        icons.forget(entry.second);
+        return true;
+    });
 }
 
 bool MoreGamesApp::State::merge(const Json& entry, std::vector<std::string>& order,

@@ -1,5 +1,6 @@
 #include "crosspromotion/more_games_app.h"
 
+#include "crosspromotion/answer_fields.h"
 #include "crosspromotion/zen_tiq.h"
 #include "privacy/advert_consent.h"
 #include "runtime/render/bitmap_data.h"
@@ -80,6 +81,21 @@ TEST_F(MoreGamesListTest, KeepsTheServersOrderOnDiskAndAppendsNewKeysToThePage) 
         << "a key the server dropped keeps its place for the run";
     EXPECT_EQ(list.getGameInfo(3), nullptr);
     EXPECT_EQ(list.getGameInfo(-1), nullptr);
+}
+
+TEST_F(MoreGamesListTest, ManyAnswersOfOtherGamesFillThePageOnlyUpToItsCap) {
+    MoreGamesApp& list = make();
+    for (int answerIndex = 0; answerIndex < 5; ++answerIndex) {
+        Json others = Json::array();
+        for (int index = 0; index < int(MOST_GAMES); ++index)
+            others.push_back(game(answerIndex + 1, index));
+        list.newGamesListFromServer(answer(others));
+    }
+    const std::vector<std::string> page = titles(list);
+    ASSERT_EQ(page.size(), MOST_GAMES);
+    EXPECT_EQ(page.front(), "game 1_0") << "the first games keep their places";
+    EXPECT_EQ(page.back(), "game 1_" + std::to_string(MOST_GAMES - 1));
+    EXPECT_EQ(listFile().substr(0, 4), "5_0,") << "the cache holds the latest list";
 }
 
 TEST_F(MoreGamesListTest, AGameSentAgainChangesOnlyWithANewerIconOrAnotherBadge) {
