@@ -113,6 +113,9 @@ TEST_F(ZenTiqTest, NetworkChangesAskAgainOnlyOnceTheSixSecondsHavePassed) {
 TEST_F(ZenTiqTest, TheListIsAskedForAfterItsThrottleAndNeverOnceAStartUpAnswerBroughtOne) {
     Promotion promotion(server, data.path(), consent_rights::GROWN_UP);
     ZenTiq::initByEvent();
+    // The start-up answer must come within its throttle: arriving later, it would hold the service as
+    // answered for the rest of the run, and the network's return would ask nothing.
+    promotion.answersInFlight();
     ZenTiq::showMoreGamesApp(promotion.run.runtime.stage());
     promotion.seconds(1);
     EXPECT_THAT(server.requestsTo("campaign/viewMoreapps"), IsEmpty()) << "within 1.5 s of the start";

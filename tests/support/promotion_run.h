@@ -38,6 +38,14 @@ struct Promotion {
             return run.runtime.requests().openCount() == 0;
         });
     }
+    /// Lets the answers in flight arrive without letting the game's time pass, so that they come within
+    /// the service's throttles however slowly the machine answers.
+    void answersInFlight() {
+        waitUntil([&] {
+            run.runtime.pollRequests();
+            return run.runtime.requests().openCount() == 0;
+        });
+    }
     void seconds(double time) { run.tick(int(time * FRAMES_A_SECOND)); }
 
     PromotionServer& server;
