@@ -238,8 +238,11 @@ TEST_F(ZenTiqTest, AHugeStartUpAnswerIsCutToTheGamesKeptWhosePicturesComeAFewAtA
     EXPECT_TRUE(ZenTiq::moreGamesApp()->getGameInfo(99));
     EXPECT_FALSE(ZenTiq::moreGamesApp()->getGameInfo(100));
 
+    promotion.run.tick(); // every icon's first attempt: four download, the rest wait their turn
+    // From here on only the answers move it: a retry, due after a second of the game's time, cancels its
+    // download, which the server may still be answering while the next one begins.
     ASSERT_TRUE(waitUntil([&] {
-        promotion.run.tick();
+        promotion.run.runtime.pollRequests();
         return server.picturesServed() >= 100;
     }));
     EXPECT_LE(server.mostPicturesAtOnce(), PictureLoader::MOST_DOWNLOADS_AT_ONCE);
