@@ -230,8 +230,9 @@ TEST_F(ZenTiqTest, AHugeStartUpAnswerIsCutToTheGamesKeptWhosePicturesComeAFewAtA
                                                   {"moreapps", {{"total", 2000}, {"games", list}}}}));
     Promotion promotion(server, data.path(), consent_rights::GROWN_UP);
     ZenTiq::initByEvent();
-    ASSERT_TRUE(promotion.awaitRequests("getAuth/index"));
-    promotion.settle();
+    // Only the answers move it until the pictures are in: a retry, due after a second of the game's time,
+    // cancels its download, which the server may still be answering while the next one begins.
+    promotion.answersInFlight();
     EXPECT_THAT(promotion.run.log.errors, IsEmpty());
     ASSERT_TRUE(zenTiqState().banner->prepared());
     EXPECT_EQ(zenTiqState().banner->prepared()->at("games").size(), 100u);
@@ -239,8 +240,6 @@ TEST_F(ZenTiqTest, AHugeStartUpAnswerIsCutToTheGamesKeptWhosePicturesComeAFewAtA
     EXPECT_FALSE(ZenTiq::moreGamesApp()->getGameInfo(100));
 
     promotion.run.tick(); // every icon's first attempt: four download, the rest wait their turn
-    // From here on only the answers move it: a retry, due after a second of the game's time, cancels its
-    // download, which the server may still be answering while the next one begins.
     ASSERT_TRUE(waitUntil([&] {
         promotion.run.runtime.pollRequests();
         return server.picturesServed() >= 100;
